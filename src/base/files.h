@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/path.h"
+#include "base/result.h"
+
+// File operations that return their failures. Bytes travel as std::string throughout.
+namespace korvo {
+
+Result<std::string> read_file(const Path& file);
+
+enum class Access { kDefault, kOwnerOnly };
+
+// Writes beside `file` and renames, so that it is always either the old content or the new.
+Result<> replace_file(const Path& file, std::string_view bytes, Access access = Access::kDefault);
+
+// Copies beside `target`, checks the length and renames.
+Result<> replace_with_copy(const Path& source, const Path& target);
+
+// A hidden name beside `target`, with the same extension, for content that is still being
+// written. It is removed again unless `commit` has renamed it over the target.
+class PendingFile {
+ public:
+  explicit PendingFile(Path target);
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  const Path& path() const { return path_; }
+  Result<> commit();
+
+ private:
+  Path target_;
+  Path path_;
+};
+
+// With its parents; an existing folder is fine.
+Result<> make_folder(const Path& folder);
+
+// Sorted by name.
+Result<std::vector<Path>> list_folder(const Path& folder);
+
+// What is already gone counts as removed.
+Result<> remove_file(const Path& file);
+Result<> remove_tree(const Path& path);
+
+bool path_exists(const Path& path);
+bool is_file(const Path& path);
+bool is_folder(const Path& path);
+
+// Absolute, with `..` and links resolved as far as the path exists.
+Result<Path> resolve(const Path& path);
+
+// Whether `path` is `folder` or lies beneath it, once both are resolved.
+bool is_within(const Path& path, const Path& folder);
+
+// Whether `name` can only ever mean a direct child of the folder it is joined to.
+bool is_bare_name(std::string_view name);
+
+}  // namespace korvo

@@ -1,0 +1,95 @@
+#include "base/store.h"
+
+#include <QTimer>
+
+#include <nlohmann/json.hpp>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/log.h"
+
+namespace korvo {
+namespace {
+
+constexpr std::chrono::milliseconds kAutoSaveDelay{100};
+
+Json load(const Path& file) {
+  if (!path_exists(file)) return Json::object();
+  auto values = read_file(file).and_then(parse_json);
+  if (values && values->is_object()) return *std::move(values);
+
+  const Path aside = fmt::format("{}.broken-{}", file, unique_timestamp_ms());
+  std::error_code error;
+  std::filesystem::rename(file, aside, error);
+  log::warn("The settings cannot be read ({}); moving them to {}: {}",
+            values ? "not an object" : values.error(), aside, error.message());
+  return Json::object();
+}
+
+}  // namespace
+
+Store::Store(Path file)
+    : file_(std::move(file)),
+      values_(std::make_unique<Json>(load(file_))),
+      auto_save_(std::make_unique<QTimer>()) {
+  auto_save_->setSingleShot(true);
+  auto_save_->setInterval(kAutoSaveDelay);
+  auto_save_->callOnTimeout([this] { save(); });
+}
+
+Store::~Store() {
+  if (unsaved_) save();
+}
+
+bool Store::has(std::string_view key) const {
+  return values_->contains(key);
+}
+
+Json Store::get_store_value(std::string_view key, Json fallback) const {
+  const auto value = values_->find(key);
+  return value == values_->end() ? fallback : *value;
+}
+
+bool Store::flag(std::string_view key, bool fallback) const {
+  return flag_member(*values_, key, fallback);
+}
+
+std::string Store::text(std::string_view key, std::string fallback) const {
+  return text_member(*values_, key, std::move(fallback));
+}
+
+double Store::number(std::string_view key, double fallback) const {
+  return number_member(*values_, key, fallback);
+}
+
+void Store::set_store_value(std::string_view key, Json value) {
+  const auto current = values_->find(key);
+  const bool unchanged = current != values_->end() && *current == value;
+  // Most of what a start writes is already there, and each save waits for the disk.
+  if (unchanged && !unsaved_ && path_exists(file_)) return;
+  (*values_)[key] = std::move(value);
+  save();
+}
+
+void Store::set_deferred(std::string_view key, Json value) {
+  (*values_)[key] = std::move(value);
+  unsaved_ = true;
+  auto_save_->start();
+}
+
+void Store::erase_deferred(std::string_view key) {
+  values_->erase(key);
+  unsaved_ = true;
+  auto_save_->start();
+}
+
+void Store::save() {
+  auto_save_->stop();
+  const auto saved = make_folder(file_.parent_path()).and_then([this] {
+    return replace_file(file_, json_text(*values_, 2));
+  });
+  unsaved_ = !saved;
+  if (!saved) log::error("Failed to save store: {}", saved.error());
+}
+
+}  // namespace korvo

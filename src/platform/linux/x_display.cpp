@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <charconv>
+
+#include <xcb/randr.h>
+
+#include "platform/display.h"
+#include "platform/linux/x_connection.h"
+
+namespace korvo::platform {
+namespace {
+
+// X11 has one scale for all monitors, which desktops announce as a font resolution.
+double scale_from_resources(std::string_view resources) {
+  constexpr std::string_view kKey = "Xft.dpi:";
+  constexpr double kUnscaledDpi = 96;
+  const auto key = resources.find(kKey);
+  const auto digits =
+      key == resources.npos ? key : resources.find_first_not_of(" \t", key + kKey.size());
+  double dpi = kUnscaledDpi;
+  if (digits != resources.npos) {
+    std::from_chars(resources.data() + digits, resources.data() + resources.size(), dpi);
+  }
+  return dpi > kUnscaledDpi ? std::min(dpi / kUnscaledDpi, 5.0) : 1.0;
+}
+
+class XDisplay final : public Display {
+ public:
+  explicit XDisplay(XConnection x) : x_(std::move(x)) {}
+
+  Result<std::vector<Monitor>> monitors() override {
+    const auto reply =
+        x_.ask(xcb_randr_get_monitors, xcb_randr_get_monitors_reply, x_.root(), true);
+    if (!reply) return fail("the X server does not list its monitors");
+
+    const double scale = scale_from_resources(x_.property(x_.root(), XCB_ATOM_RESOURCE_MANAGER));
+    std::vector<Monitor> monitors;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0;
+         xcb_randr_monitor_info_next(&it)) {
+      const auto& info = *it.data;
+      monitors.push_back({.name = atom_name(info.name),
+                          .bounds = {info.x, info.y, info.width, info.height},
+                          .scale_factor = scale,
+                          .primary = info.primary != 0});
+    }
+    // RandR does not insist on a primary monitor.
+    if (!monitors.empty() && std::ranges::none_of(monitors, &Monitor::primary)) {
+      monitors.front().primary = true;
+    }
+    return monitors;
+  }
+
+  Result<PhysicalPoint> cursor_position() override {
+    const auto pointer = x_.ask(xcb_query_pointer, xcb_query_pointer_reply, x_.root());
+    if (!pointer) return fail("the X server does not report the pointer");
+    return PhysicalPoint{pointer->root_x, pointer->root_y};
+  }
+
+  bool has_compositor() override {
+    const auto selection = x_.atom(fmt::format("_NET_WM_CM_S{}", x_.screen_number()));
+    const auto reply = x_.ask(xcb_get_selection_owner, xcb_get_selection_owner_reply, selection);
+    return reply && reply->owner != XCB_NONE;
+  }
+
+  void activate(WindowId window) override {
+    // A global shortcut gives us no user timestamp, and window managers take an application's
+    // request without one for focus stealing. A pager's request is always the user's.
+    constexpr std::uint32_t kFromPager = 2;
+    const xcb_client_message_event_t request{
+        .response_type = XCB_CLIENT_MESSAGE,
+        .format = 32,
+        .window = static_cast<xcb_window_t>(window),
+        .type = x_.atom("_NET_ACTIVE_WINDOW"),
+        .data = {.data32 = {kFromPager, XCB_CURRENT_TIME}},
+    };
+    x_.succeeded(xcb_send_event_checked(
+        x_.get(), false, x_.root(),
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&request)));
+  }
+
+ private:
+  std::string atom_name(xcb_atom_t atom) const {
+    const auto reply = x_.ask(xcb_get_atom_name, xcb_get_atom_name_reply, atom);
+    if (!reply) return {};
+    return {xcb_get_atom_name_name(reply.get()), reply->name_len};
+  }
+
+  XConnection x_;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<Display>> make_display() {
+  return XConnection::open().map([](XConnection x) -> std::unique_ptr<Display> {
+    return std::make_unique<XDisplay>(std::move(x));
+  });
+}
+
+}  // namespace korvo::platform
