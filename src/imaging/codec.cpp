@@ -1,0 +1,123 @@
+#include "imaging/codec.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <algorithm>
+#include <array>
+
+#include "base/files.h"
+#include "imaging/compose.h"
+#include "imaging/png.h"
+#include "imaging/qt_image.h"
+
+namespace korvo::imaging {
+namespace {
+
+// Room for a long scroll screenshot of a 4K monitor.
+constexpr int kMaxMebibytes = 1024;
+constexpr qint64 kMaxPixels = qint64{kMaxMebibytes} * 1024 * 1024 / sizeof(Rgba);
+constexpr int kLossyQuality = 92;
+
+// Qt would try every plug-in that happens to be installed, PDF and SVG among them.
+constexpr std::array<std::string_view, 6> kReadFormats{"png", "jpeg", "bmp", "gif", "webp", "tiff"};
+
+struct QtFormat {
+  std::string_view extension;
+  const char* name;
+  bool has_alpha;
+};
+
+constexpr std::array<QtFormat, 6> kQtFormats{{
+    {".jpg", "jpeg", false},
+    {".jpeg", "jpeg", false},
+    {".bmp", "bmp", false},
+    {".webp", "webp", true},
+    {".tif", "tiff", true},
+    {".tiff", "tiff", true},
+}};
+
+// The size of the picture once it is turned upright, as a page would show it.
+Result<PhysicalSize> check_header(QImageReader& reader) {
+  reader.setAutoTransform(true);
+  const std::string format = reader.format().toStdString();
+  if (std::ranges::find(kReadFormats, format) == kReadFormats.end()) {
+    return fail("not a supported image format");
+  }
+  QSize size = reader.size();
+  if (size.isEmpty()) return fail("the image is damaged");
+  if (qint64{size.width()} * size.height() > kMaxPixels) {
+    return fail("the image is too large: {}x{}", size.width(), size.height());
+  }
+  if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)) size.transpose();
+  return PhysicalSize{size.width(), size.height()};
+}
+
+Result<Image> read_pixels(QImageReader& reader) {
+  [[maybe_unused]] static const bool limit_raised =
+      (QImageReader::setAllocationLimit(kMaxMebibytes), true);
+  if (const auto size = check_header(reader); !size) return fail(size.error());
+  QImage image = reader.read();
+  if (image.isNull()) return fail(reader.errorString().toStdString());
+  return from_qt(std::move(image));
+}
+
+template <typename T>
+Result<T> with_reader(const Path& path, Result<T> (*read)(QImageReader&)) {
+  if (!is_file(path)) return fail("no such file: {}", path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return fail("cannot open {}: {}", path, file.errorString().toStdString());
+  }
+  QImageReader reader(&file);
+  reader.setDecideFormatFromContent(true);
+  return read(reader);
+}
+
+Result<std::string> encode_with_qt(const Image& image, const char* format) {
+  QBuffer buffer;
+  QImageWriter writer(&buffer, format);
+  writer.setQuality(kLossyQuality);
+  if (!writer.write(view_as_qt(image))) return fail(writer.errorString().toStdString());
+  return buffer.data().toStdString();
+}
+
+}  // namespace
+
+Result<Image> decode(std::string_view bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  return read_pixels(reader);
+}
+
+Result<Image> load(const Path& file) {
+  return with_reader(file, read_pixels);
+}
+
+Result<PhysicalSize> read_size(const Path& file) {
+  return with_reader(file, check_header);
+}
+
+Result<std::string> encode_for(const Image& image, const Path& file) {
+  const std::string extension =
+      QByteArray::fromStdString(file.extension().string()).toLower().toStdString();
+  if (extension == ".png") return encode_png(image);
+
+  const auto* format = std::ranges::find(kQtFormats, extension, &QtFormat::extension);
+  if (format == kQtFormats.end()) return fail("{} names no image format", file);
+  if (format->has_alpha) return encode_with_qt(image, format->name);
+
+  Image on_white(image.size(), Rgba{255, 255, 255, 255});
+  overlay(on_white, image);
+  return encode_with_qt(on_white, format->name);
+}
+
+Result<> save(const Image& image, const Path& file) {
+  return encode_for(image, file).and_then([&](const std::string& bytes) {
+    return make_folder(file.parent_path()).and_then([&] { return replace_file(file, bytes); });
+  });
+}
+
+}  // namespace korvo::imaging

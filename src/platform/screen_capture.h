@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/result.h"
+#include "base/rgba.h"
+
+namespace korvo::platform {
+
+class ScreenCapture {
+ public:
+  virtual ~ScreenCapture() = default;
+
+  // What `area` of the desktop shows now, without the cursor: width x height opaque pixels in rows
+  // from the top, transparent where the area leaves the desktop. Blocks; any thread may call it.
+  virtual Result<std::vector<Rgba>> capture(PhysicalRect area) const = 0;
+};
+
+std::unique_ptr<ScreenCapture> make_screen_capture();
+
+}  // namespace korvo::platform
