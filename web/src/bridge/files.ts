@@ -1,0 +1,31 @@
+import { shell } from './shell';
+
+export interface DirEntry {
+  name: string;
+  isDirectory: boolean;
+  isFile: boolean;
+}
+
+/** Files by absolute path, inside the application's folders and the user's save folders. */
+export const fs = {
+  exists: (path: string) => shell().invoke<boolean>('fs.exists', { path }),
+  mkdir: (path: string, { recursive = false } = {}) =>
+    shell().invoke('fs.mkdir', { path, recursive }),
+  readDir: (path: string) => shell().invoke<DirEntry[]>('fs.read_dir', { path }),
+  remove: (path: string, { recursive = false } = {}) =>
+    shell().invoke('fs.remove', { path, recursive }),
+  readBase64: (path: string) => shell().invoke<string>('fs.read_file', { path }),
+  writeBase64: (path: string, data: string) => shell().invoke('fs.write_file', { path, data }),
+};
+
+/** Loads a `fileUrl` or a `memoryUrl`; the engine's `fetch` refuses custom schemes. */
+export function loadBlob(url: string): Promise<Blob> {
+  return new Promise((resolve, reject) => {
+    const request = new XMLHttpRequest();
+    request.open('GET', url);
+    request.responseType = 'blob';
+    request.onload = () => resolve(request.response);
+    request.onerror = () => reject(new Error(`cannot load ${url}`));
+    request.send();
+  });
+}

@@ -1,0 +1,75 @@
+import type { MouseEvent } from 'react';
+import type { Point, Rect, Size } from './records';
+import { shell } from './shell';
+
+export interface Monitor extends Rect {
+  name: string;
+  scaleFactor: number;
+}
+
+export type ResizeDirection = `${'North' | 'South'}${'' | 'East' | 'West'}` | 'East' | 'West';
+
+const CAPTURE_PANELS = [
+  'screenshot_panel_all',
+  'screen_recording_panel_all',
+  'scroll_screenshot_panel_all',
+];
+
+const call = <Result = null>(operation: string, args: object = {}) =>
+  shell().invoke<Result>(`window.${operation}`, args);
+
+const physical = (logical: number) => Math.round(logical * window.devicePixelRatio);
+
+/** The page's own window. Values are physical pixels unless the name says logical. */
+export const currentWindow = {
+  get label() {
+    return shell().label;
+  },
+  show: () => call('show'),
+  hide: () => call('hide'),
+  close: () => call('close'),
+  minimize: () => call('minimize'),
+  setFocus: () => call('set_focus'),
+  startDragging: () => call('start_dragging'),
+  startResizeDragging: (direction: ResizeDirection) => call('start_resize_dragging', { direction }),
+  setIgnoreCursorEvents: (ignore: boolean) => call('set_ignore_cursor_events', { ignore }),
+  isVisible: () => call<boolean>('is_visible'),
+  scaleFactor: () => call<number>('scale_factor'),
+  innerSize: () => call<Size>('inner_size'),
+  innerPosition: () => call<Point>('inner_position'),
+  setSize: ({ width, height }: Size) =>
+    call('set_size', { width: Math.round(width), height: Math.round(height) }),
+  setPosition: ({ x, y }: Point) => call('set_position', { x: Math.round(x), y: Math.round(y) }),
+  setLogicalSize: ({ width, height }: Size) =>
+    call('set_size', { width: physical(width), height: physical(height) }),
+  setLogicalPosition: ({ x, y }: Point) => call('set_position', { x: physical(x), y: physical(y) }),
+};
+
+export const currentMonitor = () => call<Monitor | null>('current_monitor');
+export const primaryMonitor = () => call<Monitor | null>('primary_monitor');
+export const cursorPosition = () => call<Point>('cursor_position');
+export const listWindows = () => call<{ label: string; visible: boolean }[]>('list');
+
+export async function getMonitorScaleFactor(): Promise<number> {
+  return (await currentMonitor())?.scaleFactor ?? window.devicePixelRatio;
+}
+
+export async function isCapturePanelVisible(): Promise<boolean> {
+  return (await listWindows()).some(
+    ({ label, visible }) => visible && CAPTURE_PANELS.includes(label),
+  );
+}
+
+/** Resizes the window in logical pixels and focuses it, unless a capture holds the focus. */
+export async function setWindowResize(width: number, height: number) {
+  await currentWindow.setLogicalSize({ width, height });
+  if (!(await isCapturePanelVisible())) await currentWindow.setFocus();
+}
+
+/** Mouse-down handler of a drag area; a press on one of its children is left alone. */
+export function dragMoving(event: MouseEvent) {
+  if (event.target !== event.currentTarget || event.button !== 0 || event.detail > 2) return;
+  event.preventDefault();
+  event.stopPropagation();
+  currentWindow.startDragging();
+}

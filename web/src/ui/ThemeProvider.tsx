@@ -1,0 +1,55 @@
+import { ConfigProvider, type ThemeConfig, theme } from 'antd';
+import zhCN from 'antd/es/locale/zh_CN';
+import type { ReactNode } from 'react';
+import type { ThemeName } from '@/bridge';
+import { useSystemTheme } from './systemTheme';
+
+const CLASS_PREFIX = 'k-screenshot';
+
+function antdTheme(algorithm: ThemeConfig['algorithm'], colorTextBase: string): ThemeConfig {
+  return {
+    algorithm,
+    token: {
+      colorPrimary: '#1B77FF',
+      colorError: '#FF4343',
+      colorErrorBg: '#FF4343',
+      colorTextBase,
+      fontFamily: 'inherit',
+    },
+    components: {
+      Carousel: { dotWidth: 4, dotHeight: 4, dotGap: 3, dotActiveWidth: 8 },
+    },
+  };
+}
+
+const THEMES: Record<ThemeName, ThemeConfig> = {
+  light: antdTheme(theme.defaultAlgorithm, 'rgba(0,0,0,0.86)'),
+  dark: antdTheme(theme.darkAlgorithm, 'rgba(255,255,255,0.9)'),
+};
+
+interface Props {
+  /** A theme to keep whatever the system's is. */
+  fixed?: ThemeName;
+  children: ReactNode;
+}
+
+/** Gives Ant Design's components our look, in the system's light or dark theme. */
+export function ThemeProvider({ fixed, children }: Props) {
+  const system = useSystemTheme();
+  return (
+    <ConfigProvider
+      prefixCls={CLASS_PREFIX}
+      locale={zhCN}
+      theme={THEMES[fixed ?? system]}
+      button={{ autoInsertSpace: false }}
+    >
+      {children}
+    </ConfigProvider>
+  );
+}
+
+// Lets code outside components use the static `message` and `Modal.confirm` with the same look.
+ConfigProvider.config({
+  prefixCls: CLASS_PREFIX,
+  holderRender: (children) => <ThemeProvider>{children}</ThemeProvider>,
+});
