@@ -1,0 +1,17 @@
+import type { ComponentType } from 'react';
+
+interface PageRoute {
+  /** Matched without regard to letter case. */
+  path: string;
+  load: () => Promise<{ default: ComponentType }>;
+  /** The page uses no Ant Design component, so its window is spared loading them. */
+  bare?: boolean;
+}
+
+/** The main window and every small window; each loads only its own module. */
+export const ROUTES: PageRoute[] = [
+  { path: '/', load: () => import('../home/HomePage') },
+  { path: '/save', load: () => import('../save/SavePage') },
+  { path: '/toast', load: () => import('../toast/ToastPage'), bare: true },
+  { path: '/modal', load: () => import('../modal/ModalPage') },
+];
