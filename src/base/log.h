@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,13 @@ enum class Level { kInfo, kWarn, kError };
 void start(const Path& file);
 
 void write(Level level, std::string_view message);
+
+// A bare line on standard output, for detail that would swamp the log file.
+template <class... Args>
+void console(fmt::format_string<Args...> format, Args&&... args) {
+  std::puts(fmt::format(format, std::forward<Args>(args)...).c_str());
+  std::fflush(stdout);
+}
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {
