@@ -1,0 +1,38 @@
+#include "ffmpeg/concat.h"
+
+#include "base/files.h"
+#include "ffmpeg/probe.h"
+
+namespace korvo::ffmpeg {
+
+std::string concat_list(std::span<const Path> parts) {
+  std::string list;
+  for (const Path& part : parts) {
+    list += "file '";
+    for (const char character : part.string()) {
+      if (character == '\'') {
+        list += R"('\'')";
+      } else {
+        list += character;
+      }
+    }
+    list += "'\n";
+  }
+  return list;
+}
+
+Result<Seconds> concatenate(const Path& ffmpeg, std::span<const Path> parts, const Path& output,
+                            Seconds expected) {
+  const Path list = output.parent_path() / "temp_file_list.txt";
+  if (const auto written = replace_file(list, concat_list(parts)); !written) {
+    return fail("写入临时文件列表失败: {}", written.error());
+  }
+  const auto outcome = run(ffmpeg, {"-y", "-f", "concat", "-safe", "0", "-i", list.string(), "-c",
+                                    "copy", "-avoid_negative_ts", "make_zero", output.string()});
+  std::ignore = remove_file(list);
+  if (!outcome) return fail(outcome.error());
+  if (!outcome->succeeded()) return fail(outcome->error_output);
+  return verify_video(ffmpeg, output, expected);
+}
+
+}  // namespace korvo::ffmpeg

@@ -1,0 +1,96 @@
+#include "ffmpeg/probe.h"
+
+#include <regex>
+
+#include "base/files.h"
+#include "base/log.h"
+
+namespace korvo::ffmpeg {
+namespace {
+
+// Frames, sound packets and rounded durations never add up exactly.
+constexpr Seconds kDurationTolerance{0.5};
+
+bool mentions(const Outcome& outcome, std::string_view text) {
+  return outcome.error_output.find(text) != std::string::npos;
+}
+
+std::string_view last_line(std::string_view text) {
+  text = text.substr(0, text.find_last_not_of("\r\n") + 1);
+  return text.substr(text.find_last_of("\r\n") + 1);
+}
+
+Result<Seconds> reported_duration(const Outcome& outcome, const Path& file) {
+  static const std::regex kDuration(R"(\n  Duration: (\d{1,9}):(\d\d):(\d\d)\.(\d\d))");
+  std::smatch match;
+  if (!std::regex_search(outcome.error_output, match, kDuration)) {
+    return fail("无法读取视频时长: {}: {}", file, last_line(outcome.error_output));
+  }
+  const auto field = [&](size_t index) { return std::stoi(match[index]); };
+  return Seconds(field(1) * 3600.0 + field(2) * 60 + field(3) + field(4) / 100.0);
+}
+
+Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video) {
+  // The filter describes the picture after rotation, and no file has to be written for it.
+  const auto outcome = run(ffmpeg, {"-hide_banner", "-i", video.string(), "-an", "-vframes", "1",
+                                    "-vf", "showinfo", "-f", "null", "-"});
+  if (!outcome) return fail(outcome.error());
+  static const std::regex kSize(R"(\n\[Parsed_showinfo_0 [^\n]{1,300} s:(\d{1,6})x(\d{1,6}) )");
+  std::smatch match;
+  if (!outcome->succeeded() || !std::regex_search(outcome->error_output, match, kSize)) {
+    return fail("提取第一帧失败: {}", outcome->error_output);
+  }
+  return PhysicalSize{std::stoi(match[1]), std::stoi(match[2])};
+}
+
+}  // namespace
+
+Result<Seconds> get_video_duration(const Path& ffmpeg, const Path& file) {
+  return run(ffmpeg, {"-i", file.string(), "-hide_banner"}).and_then([&](const Outcome& outcome) {
+    return reported_duration(outcome, file);
+  });
+}
+
+Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected) {
+  const auto outcome = run(ffmpeg, {"-hide_banner", "-nostats", "-xerror", "-i", file.string(),
+                                    "-c", "copy", "-f", "null", "-"});
+  if (!outcome) return fail(outcome.error());
+  if (!outcome->succeeded() || mentions(*outcome, ": partial file")) {
+    return fail("视频文件已损坏: {}: {}", file, last_line(outcome->error_output));
+  }
+  const auto duration = reported_duration(*outcome, file);
+  if (duration && *duration < expected - kDurationTolerance) {
+    return fail("视频文件不完整: {}: 应有 {:.2f} 秒，实际 {:.2f} 秒", file, expected.count(),
+                duration->count());
+  }
+  return duration;
+}
+
+Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video) {
+  if (!path_exists(video)) {
+    log::error("[get_video_dimensions] 视频文件不存在: {}", video);
+    return fail("视频文件不存在");
+  }
+  auto size = first_picture_size(ffmpeg, video);
+  if (size) {
+    log::info("[get_video_dimensions] 成功获取视频尺寸: {}x{}", size->width, size->height);
+  } else {
+    log::error("[get_video_dimensions] {}", size.error());
+  }
+  return size;
+}
+
+bool has_audio_stream(const Path& ffmpeg, const Path& video) {
+  const auto outcome = run(
+      ffmpeg, {"-v", "error", "-i", video.string(), "-map", "0:a", "-t", "0.1", "-f", "null", "-"});
+  if (!outcome) {
+    log::warn("[has_audio_stream] 检测音频流失败: {}", outcome.error());
+    return false;
+  }
+  const bool found = outcome->succeeded() && !mentions(*outcome, "does not contain any stream") &&
+                     !mentions(*outcome, "No such file or directory");
+  log::info("[has_audio_stream] 视频文件 {} 音频流检测结果: {}", video, found);
+  return found;
+}
+
+}  // namespace korvo::ffmpeg

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/geometry.h"
+#include "ffmpeg/run.h"
+
+// Questions about a media file. All of them run ffmpeg and block.
+namespace korvo::ffmpeg {
+
+// What the file's index claims. A missing or corrupt file is an error.
+Result<Seconds> get_video_duration(const Path& ffmpeg, const Path& file);
+
+// The duration of a file that was read to its end (not decoded), is not cut short and is not
+// noticeably shorter than `expected`. This is how the result of an ffmpeg run is judged.
+Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected = {});
+
+// The size of the first picture as it is displayed.
+Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video);
+
+// False too when the file cannot be read.
+bool has_audio_stream(const Path& ffmpeg, const Path& video);
+
+}  // namespace korvo::ffmpeg

@@ -1,0 +1,41 @@
+#include "ffmpeg/probe.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "support/clips.h"
+#include "support/scratch_folder.h"
+
+namespace korvo::ffmpeg {
+namespace {
+
+TEST(Probe, DescribesAVideo) {
+  const ScratchFolder scratch;
+  const Path silent = make_clip(scratch / "silent.mp4", 1.5);
+  EXPECT_EQ(get_video_duration(system_ffmpeg(), silent), Seconds(1.5));
+  EXPECT_EQ(get_video_dimensions(system_ffmpeg(), silent), (PhysicalSize{320, 180}));
+  EXPECT_FALSE(has_audio_stream(system_ffmpeg(), silent));
+  EXPECT_TRUE(has_audio_stream(system_ffmpeg(), make_clip(scratch / "loud.mp4", 0.5, true)));
+}
+
+TEST(Probe, ACorruptFileIsAnErrorNotAnEmptyVideo) {
+  const ScratchFolder scratch;
+  const Path file = scratch / "Duration: 00:00:09.00.mp4";
+  ASSERT_TRUE(replace_file(file, "not a video"));
+  EXPECT_FALSE(get_video_duration(system_ffmpeg(), file));
+  EXPECT_FALSE(get_video_dimensions(system_ffmpeg(), file));
+}
+
+TEST(Probe, VerificationRefusesWhatIsTooShortOrCutShort) {
+  const ScratchFolder scratch;
+  const Path clip = make_clip(scratch / "clip.mp4", 2);
+  EXPECT_EQ(verify_video(system_ffmpeg(), clip, Seconds(2.1)), Seconds(2));
+  EXPECT_FALSE(verify_video(system_ffmpeg(), clip, Seconds(3)));
+
+  cut_short(clip);
+  ASSERT_EQ(get_video_duration(system_ffmpeg(), clip), Seconds(2));
+  EXPECT_FALSE(verify_video(system_ffmpeg(), clip));
+}
+
+}  // namespace
+}  // namespace korvo::ffmpeg

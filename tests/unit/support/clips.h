@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "ffmpeg/run.h"
+#include "platform/child_process.h"
+
+namespace korvo {
+
+inline Path system_ffmpeg() {
+  return platform::find_program("ffmpeg").value();
+}
+
+// A 320 x 180 test picture, with its index at the front as in a recording.
+inline Path make_clip(const Path& file, double seconds, bool with_sound = false) {
+  ffmpeg::Arguments arguments{"-y", "-f", "lavfi", "-i", "testsrc=size=320x180:rate=30"};
+  if (with_sound) ffmpeg::append(arguments, {"-f", "lavfi", "-i", "sine"});
+  ffmpeg::append(arguments, ffmpeg::fast_h264_arguments());
+  ffmpeg::append(arguments, {"-t", ffmpeg::number_text(seconds), "-pix_fmt", "yuv420p", "-movflags",
+                             "+faststart", file.string()});
+  const auto outcome = ffmpeg::run(system_ffmpeg(), arguments).value();
+  EXPECT_TRUE(outcome.succeeded()) << outcome.error_output;
+  return file;
+}
+
+// Leaves the index, which goes on claiming the whole length.
+inline void cut_short(const Path& clip) {
+  std::filesystem::resize_file(clip, std::filesystem::file_size(clip) * 9 / 10);
+}
+
+}  // namespace korvo
