@@ -1,0 +1,22 @@
+import { type CommandArgs, invoke, type PanelType } from '@/bridge';
+
+/** A page that is already hidden gets no frames. */
+const PAINT_TIMEOUT_MS = 150;
+
+export type CloseFlag = CommandArgs<'hide_fullscreen_panel'>['flag'];
+
+function painted(): Promise<unknown> {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+    setTimeout(resolve, PAINT_TIMEOUT_MS);
+  });
+}
+
+/**
+ * Hides a panel whose page has just been emptied. A panel that is shown again starts with the last
+ * picture it painted, so the empty page must reach the screen first.
+ */
+export async function hidePanel(panelType: PanelType, flag: CloseFlag = ''): Promise<void> {
+  await painted();
+  await invoke('hide_fullscreen_panel', { panelType, flag });
+}

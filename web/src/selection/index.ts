@@ -1,0 +1,15 @@
+export { useDrag } from './drag';
+export {
+  FloatingToolbar,
+  RegionToolbar,
+  ToolbarDivider,
+  useToolbarRoomBelow,
+} from './FloatingToolbar';
+export { HANDLE_NAMES, HANDLES, type Handle } from './handles';
+export { type CloseFlag, hidePanel } from './hidePanel';
+export { RegionChooser } from './RegionChooser';
+export * from './rect';
+export type { RegionRules } from './region';
+export { snapWindows } from './snapping';
+export { resetRegion, useScreenStore, useSettledRegion, useWindowPositionStore } from './stores';
+export { useElementSize } from './useElementSize';
