@@ -14,4 +14,5 @@ export const ROUTES: PageRoute[] = [
   { path: '/save', load: () => import('../save/SavePage') },
   { path: '/toast', load: () => import('../toast/ToastPage'), bare: true },
   { path: '/modal', load: () => import('../modal/ModalPage') },
+  { path: '/pin', load: () => import('../pin/PinPage'), bare: true },
 ];

@@ -1,0 +1,109 @@
+import { useCallback, useEffect, useState } from 'react';
+import { currentWindow, dragMoving, invoke, log, useEvent } from '@/bridge';
+import { HANDLES, type Handle } from '@/selection';
+import { IconFont, type IconId } from '@/ui/IconFont';
+import { useKeyDown } from '@/ui/useKeyDown';
+import { findPinPicture, type PinPicture } from './pinPicture';
+import { usePinSize } from './usePinSize';
+import { ZoomLabel } from './ZoomLabel';
+
+/** The corners come last, to lie above the edges. */
+const GRIPS: [Handle, string][] = [
+  ['top', 'inset-x-0 top-0 h-1'],
+  ['bottom', 'inset-x-0 bottom-0 h-1'],
+  ['left', 'inset-y-0 left-0 w-1'],
+  ['right', 'inset-y-0 right-0 w-1'],
+  ['left-top', 'top-0 left-0 size-2.5'],
+  ['top-right', 'top-0 right-0 size-2.5'],
+  ['bottom-left', 'bottom-0 left-0 size-2.5'],
+  ['right-bottom', 'right-0 bottom-0 size-2.5'],
+];
+
+function close(): void {
+  invoke('close_panel', { label: currentWindow.label }).catch((error) =>
+    log.warn('关闭贴图面板失败:', error),
+  );
+}
+
+function edit({ imgUrl, imageName, realPath }: PinPicture): void {
+  invoke('show_preview_window', { imgUrl, imageName, realPath, mode: 'edit', fromPin: true });
+}
+
+interface PinButtonProps {
+  label: string;
+  icon: IconId;
+  className: string;
+  onClick(): void;
+}
+
+function PinButton({ label, icon, className, onClick }: PinButtonProps) {
+  return (
+    <button
+      type="button"
+      aria-label={label}
+      className={`fixed top-7 hidden size-6 items-center justify-center rounded-full bg-white/60 text-black/80 shadow hover:text-white group-hover:flex ${className}`}
+      onClick={onClick}
+    >
+      <IconFont type={icon} size={14} />
+    </button>
+  );
+}
+
+export default function PinPage() {
+  const [picture, setPicture] = useState<PinPicture>();
+  const [proportion, setProportion] = useState<number>();
+  const { wheelZoom, startResize } = usePinSize();
+
+  const reload = useCallback(() => void findPinPicture(currentWindow.label).then(setPicture), []);
+  useEffect(reload, [reload]);
+  useEvent('refresh_image', reload);
+  useKeyDown((event) => event.code === 'Escape' && close());
+
+  if (!picture) return null;
+  return (
+    <div className="group flex h-full items-center justify-center">
+      {/* The margin does not grow with the zoom, so the picture is fitted rather than stretched. */}
+      <div
+        className="relative rounded-xl shadow-[0_0_20px_rgba(0,0,0,0.3)]"
+        style={{
+          width: `min(100vw - 40px, (100vh - 40px) * ${proportion})`,
+          height: `min(100vh - 40px, (100vw - 40px) / ${proportion})`,
+          visibility: proportion ? 'visible' : 'hidden',
+        }}
+      >
+        <img
+          src={picture.imgUrl}
+          alt=""
+          className="size-full rounded-xl"
+          onLoad={({ currentTarget: image }) =>
+            setProportion(image.naturalWidth / image.naturalHeight)
+          }
+          onMouseDown={dragMoving}
+        />
+        <ZoomLabel factor={wheelZoom} />
+        {GRIPS.map(([grip, place]) => (
+          <div
+            key={grip}
+            className={`absolute ${place}`}
+            style={{ cursor: HANDLES[grip].cursor }}
+            onPointerDown={(event) => startResize(event, grip)}
+          />
+        ))}
+      </div>
+      {picture.isInGallery && (
+        <PinButton
+          label="编辑"
+          icon="icon-EditOutlined"
+          className="right-[60px] hover:bg-[#1677ff]"
+          onClick={() => edit(picture)}
+        />
+      )}
+      <PinButton
+        label="关闭"
+        icon="icon-CloseOutlined"
+        className="right-7 hover:bg-[#FF4343]"
+        onClick={close}
+      />
+    </div>
+  );
+}
