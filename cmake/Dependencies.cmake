@@ -1,4 +1,5 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network Svg WebChannel WebEngineWidgets Widgets)
+find_package(Qt6 6.4 REQUIRED
+  COMPONENTS Core DBus Gui Network Quick Svg WebChannel WebEngineWidgets Widgets)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(PNG REQUIRED)

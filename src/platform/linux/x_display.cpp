@@ -23,6 +23,15 @@ double scale_from_resources(std::string_view resources) {
   return dpi > kUnscaledDpi ? std::min(dpi / kUnscaledDpi, 5.0) : 1.0;
 }
 
+// The usual way to enlarge one Qt application.
+double scale_from_environment() {
+  const char* value = std::getenv("QT_SCALE_FACTOR");
+  const std::string_view text = value ? value : "";
+  double scale = 1.0;
+  std::from_chars(text.begin(), text.end(), scale);
+  return scale >= 1.0 && scale <= 4.0 ? scale : 1.0;
+}
+
 class XDisplay final : public Display {
  public:
   explicit XDisplay(XConnection x) : x_(std::move(x)) {}
@@ -32,7 +41,8 @@ class XDisplay final : public Display {
         x_.ask(xcb_randr_get_monitors, xcb_randr_get_monitors_reply, x_.root(), true);
     if (!reply) return fail("the X server does not list its monitors");
 
-    const double scale = scale_from_resources(x_.property(x_.root(), XCB_ATOM_RESOURCE_MANAGER));
+    const double scale =
+        user_scale_ * scale_from_resources(x_.property(x_.root(), XCB_ATOM_RESOURCE_MANAGER));
     std::vector<Monitor> monitors;
     for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0;
          xcb_randr_monitor_info_next(&it)) {
@@ -86,6 +96,7 @@ class XDisplay final : public Display {
   }
 
   XConnection x_;
+  const double user_scale_ = scale_from_environment();
 };
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "app/app_state.h"
+
+namespace korvo {
+
+void AppState::add_commands([[maybe_unused]] Commands& commands) {}
+
+void AppState::set_up_before_main_window() {}
+
+void AppState::set_up_after_main_window() {}
+
+void AppState::shut_down() {}
+
+}  // namespace korvo

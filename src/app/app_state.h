@@ -1,0 +1,22 @@
+#pragma once
+
+#include "windows/context.h"
+
+namespace korvo {
+
+// Every feature, each holding its own share of the application's state. A feature stands after
+// those it uses, so it is built after them and ends before them.
+struct AppState {
+  Context& context;
+
+  void add_commands(Commands& commands);
+
+  // The features' steps of the start-up, on either side of the main window's first appearance.
+  void set_up_before_main_window();
+  void set_up_after_main_window();
+
+  // Ends what must not outlive the process. Workers are stopped after this, then the features.
+  void shut_down();
+};
+
+}  // namespace korvo

@@ -1,0 +1,94 @@
+#include "app/application.h"
+
+#include "app/app_state.h"
+#include "base/log.h"
+#include "shell/services/services.h"
+
+namespace korvo {
+
+Application::Application(WebEngine& engine, platform::Display& display, const Folders& folders)
+    : deployment_(Deployment::load(folders.config / "deployment.json")),
+      store_(folders.data / "store.json"),
+      clipboard_(make_clipboard()),
+      registry_(engine.profile(), commands_, display, tasks_),
+      page_info_(registry_, folders, deployment_),
+      windows_(registry_, display, store_),
+      panels_(windows_, store_, tasks_),
+      messages_(make_messages(windows_, registry_)),
+      context_{folders,     deployment_,           tasks_,      display,   store_,   lifetime_,
+               file_scope_, engine.memory_files(), *clipboard_, registry_, windows_, panels_,
+               *messages_},
+      state_(std::make_unique<AppState>(context_)) {
+  file_scope_.allow_folder_in_fs_scope(folders.data);
+  file_scope_.allow_folder_in_fs_scope(folders.temp);
+  registry_.set_close_policy([this](Window& window) { return may_close(window); });
+  registry_.on_page_crashed([this](Window& window) { recover_from_crash(window); });
+  add_commands();
+}
+
+Application::~Application() {
+  state_->shut_down();
+  tasks_.shut_down();
+}
+
+void Application::setup_app(bool started_at_login) {
+  Window& main_window = windows_.build(WindowKind::kMain);
+  store_.set_store_value("system_font_scale_factor", 1.0);
+  setup_fullscreen_panels();
+  state_->set_up_before_main_window();
+
+  log::info("[Setup] 开机自启: {}", started_at_login);
+  if (!started_at_login) {
+    main_window.show();
+    main_window.focus();
+  }
+  state_->set_up_after_main_window();
+}
+
+void Application::add_commands() {
+  add_window_services(commands_, registry_, context_.display);
+  add_event_services(commands_, registry_);
+  add_store_services(commands_, store_);
+  add_file_services(commands_, file_scope_, tasks_);
+  add_desktop_services(commands_, registry_);
+  lifetime_.add_commands(commands_);
+  windows_.add_commands(commands_);
+  panels_.add_commands(commands_, registry_);
+  messages_->add_commands(commands_);
+  state_->add_commands(commands_);
+}
+
+void Application::setup_fullscreen_panels() {
+  const auto layout = platform::get_all_monitors(context_.display, /*from_setup=*/true);
+  for (CapturePanel* panel : panels_.all()) panel->build(layout);
+  const auto [x, y, width, height] = layout.bounds;
+  log::info("创建全屏窗口x: {}, y: {}, width: {}, height: {}", x, y, width, height);
+  store_.set_store_value("screen_ids", layout.monitor_ids());
+}
+
+// The main window and the panels are built once and live as long as the process.
+bool Application::may_close(Window& window) {
+  if (CapturePanel* panel = panels_.of(window)) {
+    panel->hide_fullscreen_panel();
+  } else if (window.label() == kMainWindow) {
+    window.hide();
+  } else {
+    return true;
+  }
+  return false;
+}
+
+void Application::recover_from_crash(Window& window) {
+  const bool is_toast = window.label().starts_with(window_row(WindowKind::kToast).label);
+  if (window.is_visible() && !is_toast) messages_->error("窗口意外退出，请重试");
+
+  if (CapturePanel* panel = panels_.of(window)) {
+    panel->reload();
+  } else if (window.label() == kMainWindow) {
+    window.reload();
+  } else {
+    window.close();
+  }
+}
+
+}  // namespace korvo

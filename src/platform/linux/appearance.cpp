@@ -1,0 +1,96 @@
+#include "platform/appearance.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSettings>
+#include <QStandardPaths>
+#include <utility>
+
+namespace korvo::platform {
+namespace {
+
+constexpr char kPortal[] = "org.freedesktop.portal.Desktop";
+constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
+constexpr char kPortalSettings[] = "org.freedesktop.portal.Settings";
+constexpr char kGroup[] = "org.freedesktop.appearance";
+constexpr char kKey[] = "color-scheme";
+
+enum ColorScheme { kNoPreference, kDark, kLight };
+
+bool gtk_prefers_dark(const QString& settings_file) {
+  const auto is_dark = [](const QString& theme) {
+    return theme.contains("dark", Qt::CaseInsensitive);
+  };
+  if (qEnvironmentVariableIsSet("GTK_THEME")) return is_dark(qEnvironmentVariable("GTK_THEME"));
+  const QSettings settings(settings_file, QSettings::IniFormat);
+  return settings.value("Settings/gtk-application-prefer-dark-theme").toBool() ||
+         is_dark(settings.value("Settings/gtk-theme-name").toString());
+}
+
+// The desktop portal has the word; desktops without one still keep GTK's settings file.
+class DesktopAppearance final : public QObject, public Appearance {
+  Q_OBJECT
+
+ public:
+  explicit DesktopAppearance(std::function<void()> on_change) : on_change_(std::move(on_change)) {
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &DesktopAppearance::update);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &DesktopAppearance::update);
+    dark_ = read();
+
+    // Not waited for: the portal can take seconds to start.
+    auto bus = QDBusConnection::sessionBus();
+    auto question = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalSettings, "Read");
+    bus.callWithCallback(question << kGroup << kKey, this, SLOT(take_scheme(QDBusVariant)));
+    bus.connect(kPortal, kPortalPath, kPortalSettings, "SettingChanged", {kGroup, kKey}, {}, this,
+                SLOT(take_setting(QString, QString, QDBusVariant)));
+  }
+
+  bool prefers_dark() const override { return dark_; }
+
+ private Q_SLOTS:
+  void take_setting(const QString&, const QString&, const QDBusVariant& value) {
+    take_scheme(value);
+  }
+
+  void take_scheme(const QDBusVariant& wrapped) {
+    QVariant value = wrapped.variant();
+    if (value.canConvert<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
+    portal_scheme_ = value.toInt();
+    update();
+  }
+
+ private:
+  bool read() {
+    // A file that is replaced by renaming drops out of the watch.
+    for (const QString& path : {gtk_settings_, QFileInfo(gtk_settings_).path()}) {
+      if (QFileInfo::exists(path)) watcher_.addPath(path);
+    }
+    return portal_scheme_ == kNoPreference ? gtk_prefers_dark(gtk_settings_)
+                                           : portal_scheme_ == kDark;
+  }
+
+  void update() {
+    if (const bool dark = read(); dark != std::exchange(dark_, dark)) on_change_();
+  }
+
+  std::function<void()> on_change_;
+  const QString gtk_settings_ =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+      "/gtk-3.0/settings.ini";
+  QFileSystemWatcher watcher_;
+  int portal_scheme_ = kNoPreference;
+  bool dark_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Appearance> make_appearance(std::function<void()> on_change) {
+  return std::make_unique<DesktopAppearance>(std::move(on_change));
+}
+
+}  // namespace korvo::platform
+
+#include "appearance.moc"

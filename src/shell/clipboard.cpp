@@ -1,0 +1,42 @@
+#include "shell/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+namespace korvo {
+namespace {
+
+class SystemClipboard final : public Clipboard {
+ public:
+  Result<> write_png(std::string_view png) override {
+    auto content = std::make_unique<QMimeData>();
+    content->setData("image/png", QByteArray(png.data(), std::ssize(png)));
+    return offer(std::move(content));
+  }
+
+  Result<> write_file(const Path& file) override {
+    const QByteArray address = QUrl::fromLocalFile(QString::fromStdString(file)).toEncoded();
+    auto content = std::make_unique<QMimeData>();
+    content->setData("text/uri-list", address + "\r\n");
+    content->setData("x-special/gnome-copied-files", "copy\n" + address);
+    return offer(std::move(content));
+  }
+
+ private:
+  static Result<> offer(std::unique_ptr<QMimeData> content) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setMimeData(content.release());
+    if (!clipboard.ownsClipboard()) return fail("the clipboard was refused");
+    return {};
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Clipboard> make_clipboard() {
+  return std::make_unique<SystemClipboard>();
+}
+
+}  // namespace korvo

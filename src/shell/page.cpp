@@ -1,0 +1,101 @@
+#include "shell/page.h"
+
+#include <QColor>
+#include <QFile>
+#include <QPointer>
+#include <QWebChannel>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+#include "base/log.h"
+#include "platform/system.h"
+#include "shell/commands.h"
+#include "shell/permissions.h"
+#include "shell/schemes.h"
+
+namespace korvo {
+namespace {
+
+std::string resource(const char* name) {
+  QFile file(name);
+  file.open(QIODevice::ReadOnly);
+  return file.readAll().toStdString();
+}
+
+void open_link(const QWebEngineNewWindowRequest& request) {
+  const std::string address = request.requestedUrl().toEncoded().toStdString();
+  if (!request.isUserInitiated() || !is_openable(address)) return;
+  if (const auto opened = platform::open_with_desktop(address); !opened) {
+    log::error("Cannot open a link: {}", opened.error());
+  }
+}
+
+}  // namespace
+
+Page::Page(QWebEngineProfile& profile, const Commands& commands, std::string label, QObject* parent)
+    : QWebEnginePage(&profile, parent), commands_(commands), label_(std::move(label)) {
+  setBackgroundColor(Qt::transparent);
+  bridge_.on_request = std::bind_front(&Page::handle_request, this);
+  auto* channel = new QWebChannel(this);
+  channel->registerObject("bridge", &bridge_);
+  setWebChannel(channel);
+  connect(this, &QWebEnginePage::newWindowRequested, open_link);
+}
+
+void Page::set_info(const Json& info) {
+  static const std::string kLibrary =
+      resource(":/qtwebchannel/qwebchannel.js") + resource(":/bridge.js");
+  QWebEngineScript script;
+  script.setSourceCode(QString::fromStdString(fmt::format(
+      "((label, info) => {{\n{}\n}})({}, {});", kLibrary, json_text(label_), json_text(info))));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(false);
+  scripts().clear();
+  scripts().insert(script);
+}
+
+void Page::listen(const std::string& event, bool any_target) {
+  ++subscriptions_[{event, any_target}];
+}
+
+void Page::unlisten(const std::string& event, bool any_target) {
+  if (--subscriptions_[{event, any_target}] <= 0) subscriptions_.erase({event, any_target});
+}
+
+void Page::deliver(const std::string& event, const Json& payload,
+                   const std::optional<std::string>& target) {
+  const bool addressed = !target || *target == label_;
+  if (subscriptions_.contains({event, true}) ||
+      (addressed && subscriptions_.contains({event, false}))) {
+    send({{"event", event}, {"payload", payload}, {"target", target ? Json(*target) : Json()}});
+  }
+}
+
+bool Page::acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) {
+  // Frames may only hold what a page wrote into them.
+  if (!is_main_frame) return url.scheme() == "about";
+  if (!is_own_origin(url)) return false;
+  subscriptions_.clear();
+  return true;
+}
+
+void Page::handle_request(double id, const QString& name, const QString& arguments) {
+  const Reply<Json> reply = [page = QPointer(this), id](Result<Json> answer) {
+    if (!page) return;
+    page->send(answer ? Json{{"id", id}, {"value", *std::move(answer)}}
+                      : Json{{"id", id}, {"error", answer.error()}});
+  };
+  const std::string command = name.toStdString();
+  if (!is_own_origin(url())) return reply(fail("Command {} not allowed by ACL", command));
+  const auto values = parse_json(arguments.toStdString());
+  if (!values) return reply(fail("invalid args for command `{}`: {}", command, values.error()));
+  commands_.invoke_handler(command, Caller{label_}, *values, reply);
+}
+
+void Page::send(const Json& message) {
+  Q_EMIT bridge_.delivered(QString::fromStdString(json_text(message)));
+}
+
+}  // namespace korvo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWebEnginePage>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/json.h"
+
+namespace korvo {
+
+class Commands;
+
+// The two ends of the channel that bridge.js talks through.
+class Bridge final : public QObject {
+  Q_OBJECT
+
+ public:
+  std::function<void(double id, const QString& name, const QString& arguments)> on_request;
+
+  Q_INVOKABLE void request(double id, const QString& name, const QString& arguments) {
+    on_request(id, name, arguments);
+  }
+
+ Q_SIGNALS:
+  void delivered(const QString& message);
+};
+
+// The document in one window. It never leaves the application's origin.
+class Page final : public QWebEnginePage {
+ public:
+  Page(QWebEngineProfile& profile, const Commands& commands, std::string label, QObject* parent);
+
+  // What the next document finds as `korvo.info`.
+  void set_info(const Json& info);
+
+  // Subscriptions are counted; `any_target` also hears what is sent to other windows.
+  void listen(const std::string& event, bool any_target);
+  void unlisten(const std::string& event, bool any_target);
+
+  // Passes the event on if the page listens for it. No target means every window.
+  void deliver(const std::string& event, const Json& payload,
+               const std::optional<std::string>& target);
+
+ private:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool is_main_frame) override;
+  void handle_request(double id, const QString& name, const QString& arguments);
+  void send(const Json& message);
+
+  const Commands& commands_;
+  std::string label_;
+  Bridge bridge_;
+  std::map<std::pair<std::string, bool>, int> subscriptions_;
+};
+
+}  // namespace korvo

@@ -1,0 +1,43 @@
+#include "shell/permissions.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+
+namespace korvo {
+namespace {
+
+constexpr std::string_view kMainWindowOnly[] = {"window.minimize"};
+
+// A window's looks and behaviour belong to the table of windows, and the clipboard is never read.
+constexpr std::string_view kDenied[] = {
+    "clipboard.read_image",     "clipboard.read_text",     "window.internal_toggle_maximize",
+    "window.set_always_on_top", "window.set_decorations",  "window.set_fullscreen",
+    "window.set_resizable",     "window.set_skip_taskbar", "window.set_title",
+};
+
+constexpr std::string_view kOpenablePrefixes[] = {"http://", "https://", "mailto:", "tel:"};
+
+}  // namespace
+
+bool is_permitted(std::string_view operation, std::string_view window_label) {
+  if (std::ranges::count(kDenied, operation) > 0) return false;
+  return window_label == kMainWindow || std::ranges::count(kMainWindowOnly, operation) == 0;
+}
+
+bool is_openable(std::string_view address) {
+  return std::ranges::any_of(kOpenablePrefixes,
+                             [&](std::string_view prefix) { return address.starts_with(prefix); });
+}
+
+void FileScope::allow_folder_in_fs_scope(Path folder) {
+  if (std::ranges::count(folders_, folder) == 0) folders_.push_back(std::move(folder));
+}
+
+Result<Path> FileScope::check(const Path& path) const {
+  const auto holds_path = [&](const Path& folder) { return is_within(path, folder); };
+  if (std::ranges::none_of(folders_, holds_path)) return fail("forbidden path: {}", path);
+  return path;
+}
+
+}  // namespace korvo

@@ -1,0 +1,108 @@
+#include "shell/schemes.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+#include "base/files.h"
+
+namespace korvo {
+namespace {
+
+constexpr char kPageScheme[] = "korvo";
+constexpr char kPageHost[] = "app";
+constexpr char kFileScheme[] = "korvo-file";
+constexpr char kMemoryHost[] = "memory";
+
+// Reads shared bytes in place.
+class SharedBuffer final : public QBuffer {
+ public:
+  explicit SharedBuffer(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {
+    setData(QByteArray::fromRawData(bytes_->data(), std::ssize(*bytes_)));
+  }
+
+ private:
+  std::shared_ptr<const std::string> bytes_;
+};
+
+void reply_with(QWebEngineUrlRequestJob* job, const QByteArray& content_type,
+                std::unique_ptr<QIODevice> body) {
+  if (!body->open(QIODevice::ReadOnly)) return job->fail(QWebEngineUrlRequestJob::RequestFailed);
+  // The engine reads on a thread of its own, until the job is gone.
+  QObject::connect(job, &QObject::destroyed, body.get(), &QObject::deleteLater);
+  job->reply(content_type, body.release());
+}
+
+void reply_with(QWebEngineUrlRequestJob* job, const MemoryFiles::File& file) {
+  reply_with(job, QByteArray::fromStdString(file.content_type),
+             std::make_unique<SharedBuffer>(file.bytes));
+}
+
+class PageHandler final : public QWebEngineUrlSchemeHandler {
+ public:
+  PageHandler(AssetTable pages, QObject* parent)
+      : QWebEngineUrlSchemeHandler(parent), pages_(std::move(pages)) {}
+
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    auto asset = find_asset(pages_, job->requestUrl().path(QUrl::FullyEncoded).toStdString());
+    if (!asset) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    reply_with(job, {asset->content_type, std::make_shared<std::string>(std::move(asset->bytes))});
+  }
+
+ private:
+  AssetTable pages_;
+};
+
+class FileHandler final : public QWebEngineUrlSchemeHandler {
+ public:
+  FileHandler(const MemoryFiles& memory, QObject* parent)
+      : QWebEngineUrlSchemeHandler(parent), memory_(memory) {}
+
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    // The engine lets any origin read a scheme that allows CORS.
+    if (!is_own_origin(job->initiator())) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
+
+    const QString path = job->requestUrl().path(QUrl::FullyDecoded);
+    if (job->requestUrl().host() == kMemoryHost) {
+      if (const auto* file = memory_.find(path.mid(1).toStdString())) return reply_with(job, *file);
+    } else if (is_file(path.toStdString())) {
+      const auto type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+      return reply_with(job, type.name().toUtf8(), std::make_unique<QFile>(path));
+    }
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+  }
+
+ private:
+  const MemoryFiles& memory_;
+};
+
+}  // namespace
+
+void register_schemes() {
+  for (const char* name : {kPageScheme, kFileScheme}) {
+    QWebEngineUrlScheme scheme(name);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+  }
+}
+
+void install_scheme_handlers(QWebEngineProfile& profile, AssetTable pages,
+                             const MemoryFiles& memory) {
+  profile.installUrlSchemeHandler(kPageScheme, new PageHandler(std::move(pages), &profile));
+  profile.installUrlSchemeHandler(kFileScheme, new FileHandler(memory, &profile));
+}
+
+QUrl page_url(std::string_view route) {
+  return QUrl(QString("%1://%2%3").arg(kPageScheme, kPageHost, QString::fromUtf8(route)));
+}
+
+bool is_own_origin(const QUrl& url) {
+  return url.scheme() == kPageScheme && url.host() == kPageHost;
+}
+
+}  // namespace korvo

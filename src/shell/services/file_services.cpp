@@ -1,0 +1,60 @@
+#include "base/encoding.h"
+#include "base/files.h"
+#include "shell/services/services.h"
+
+namespace korvo {
+namespace {
+
+Result<Json> describe_folder(const Path& folder) {
+  return list_folder(folder).map([](const std::vector<Path>& paths) {
+    Json entries = Json::array();
+    for (const Path& path : paths) {
+      std::error_code unreadable;
+      const auto status = std::filesystem::status(path, unreadable);
+      entries.push_back({{"name", path.filename().string()},
+                         {"isDirectory", std::filesystem::is_directory(status)},
+                         {"isFile", std::filesystem::is_regular_file(status)}});
+    }
+    return entries;
+  });
+}
+
+Result<> make_one_folder(const Path& folder) {
+  if (!is_folder(folder.parent_path())) return fail("No such folder: {}", folder.parent_path());
+  return make_folder(folder);
+}
+
+}  // namespace
+
+void add_file_services(Commands& commands, const FileScope& scope, Tasks& tasks) {
+  // On a worker, because a save folder can be on a slow or absent drive.
+  const auto in_scope = [&](auto reply, Path path, auto operation) {
+    tasks.run([scope, path, operation] { return scope.check(path).and_then(operation); }, reply);
+  };
+
+  commands.async("fs.exists", {"path"}, [=](Reply<bool> reply, Path path) {
+    in_scope(reply, path, [](const Path& file) { return Result<bool>(path_exists(file)); });
+  });
+  commands.async("fs.read_dir", {"path"},
+                 [=](Reply<Json> reply, Path path) { in_scope(reply, path, describe_folder); });
+  commands.async("fs.mkdir", {"path", "recursive"},
+                 [=](Reply<> reply, Path path, std::optional<bool> recursive) {
+                   in_scope(reply, path, recursive.value_or(false) ? make_folder : make_one_folder);
+                 });
+  commands.async("fs.remove", {"path", "recursive"},
+                 [=](Reply<> reply, Path path, std::optional<bool> recursive) {
+                   in_scope(reply, path, recursive.value_or(false) ? remove_tree : remove_file);
+                 });
+  commands.async("fs.read_file", {"path"}, [=](Reply<std::string> reply, Path path) {
+    in_scope(reply, path, [](const Path& file) { return read_file(file).map(to_base64); });
+  });
+  commands.async("fs.write_file", {"path", "data"},
+                 [=](Reply<> reply, Path path, std::string data) {
+                   in_scope(reply, path, [data = std::move(data)](const Path& file) {
+                     return from_base64(data).and_then(
+                         [&](const std::string& bytes) { return replace_file(file, bytes); });
+                   });
+                 });
+}
+
+}  // namespace korvo

@@ -1,0 +1,197 @@
+#include "shell/window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWebEngineView>
+#include <QWindow>
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/page.h"
+#include "shell/schemes.h"
+#include "shell/window_registry.h"
+
+namespace korvo {
+namespace {
+
+// Within what the window system and the engine can draw.
+constexpr int kMaxSide = 16'384;
+
+Qt::WindowFlags flags_of(const WindowStyle& style) {
+  Qt::WindowFlags flags = style.skip_taskbar ? Qt::Tool : Qt::Window;
+  flags |= Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+  flags.setFlag(Qt::WindowStaysOnTopHint, style.always_on_top);
+  flags.setFlag(Qt::WindowDoesNotAcceptFocus, !style.takes_focus);
+  return flags;
+}
+
+}  // namespace
+
+class Window::View final : public QWebEngineView {
+ public:
+  explicit View(Window& window) : window_(window) {
+    setWindowFlags(flags_of(window.style_));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating, !window.style_.takes_focus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+  }
+
+ private:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (window_.style_.closable) window_.close();
+  }
+
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::ActivationChange) {
+      window_.emit(isActiveWindow() ? "window_focus" : "window_blur");
+    }
+    QWebEngineView::changeEvent(event);
+  }
+
+  Window& window_;
+};
+
+Window::Window(WindowRegistry& registry, WindowOptions options)
+    : registry_(registry),
+      label_(std::move(options.label)),
+      style_(options.style),
+      scale_factor_(options.scale_factor),
+      view_(std::make_unique<View>(*this)),
+      page_(new Page(registry.profile_, registry.commands_, label_, view_.get())) {
+  view_->setPage(page_);
+  set_title(options.title);
+  view_->setWindowRole(QString::fromStdString(label_));
+  set_bounds(options.bounds);
+  page_->set_info(*registry.page_info_);
+  page_->setZoomFactor(scale_factor_);
+  page_->load(page_url(options.route));
+}
+
+Window::~Window() = default;
+
+void Window::set_title(const std::string& title) {
+  view_->setWindowTitle(QString::fromStdString(title));
+}
+
+void Window::show() {
+  view_->show();
+}
+
+void Window::hide() {
+  view_->hide();
+}
+
+bool Window::is_visible() const {
+  return view_->isVisible();
+}
+
+void Window::focus() {
+  if (!is_visible()) return;
+  if (view_->isMinimized()) view_->setWindowState(view_->windowState() & ~Qt::WindowMinimized);
+  // Qt's own request covers a window that is not mapped yet.
+  view_->raise();
+  view_->activateWindow();
+  view_->setFocus();
+  registry_.display_.activate(native_id());
+}
+
+void Window::minimize() {
+  if (style_.minimizable) view_->showMinimized();
+}
+
+void Window::toggle_maximize() {
+  if (style_.resizable) view_->isMaximized() ? view_->showNormal() : view_->showMaximized();
+}
+
+void Window::close() {
+  registry_.request_close(*this);
+}
+
+PhysicalRect Window::bounds() const {
+  const QRect bounds = view_->geometry();
+  return {bounds.x(), bounds.y(), bounds.width(), bounds.height()};
+}
+
+void Window::set_bounds(PhysicalRect bounds) {
+  const QRect target(std::clamp(bounds.x, -kMaxSide, 2 * kMaxSide - 1),
+                     std::clamp(bounds.y, -kMaxSide, 2 * kMaxSide - 1),
+                     std::clamp(bounds.width, 1, kMaxSide), std::clamp(bounds.height, 1, kMaxSide));
+  // Equal limits are how a window tells the window manager that the user may not resize it.
+  if (!style_.resizable) view_->setFixedSize(target.size());
+  view_->setGeometry(target);
+}
+
+void Window::set_position(PhysicalPoint position) {
+  set_bounds(PhysicalRect::at(position, bounds().size()));
+}
+
+void Window::set_size(PhysicalSize size) {
+  set_bounds(PhysicalRect::at(bounds().origin(), size));
+}
+
+void Window::set_scale_factor(double scale_factor) {
+  if (scale_factor != std::exchange(scale_factor_, scale_factor))
+    page_->setZoomFactor(scale_factor);
+}
+
+void Window::start_dragging(WindowEdges dragged) {
+  // The request comes by way of the page: after a quick click the button is up again by now,
+  // and the window would stick to the pointer.
+  if (!is_visible() || !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) return;
+  Qt::Edges edges;
+  edges.setFlag(Qt::TopEdge, dragged.top).setFlag(Qt::BottomEdge, dragged.bottom);
+  edges.setFlag(Qt::LeftEdge, dragged.left).setFlag(Qt::RightEdge, dragged.right);
+  QWindow& window = *view_->windowHandle();
+  edges ? window.startSystemResize(edges) : window.startSystemMove();
+
+  // The window manager keeps the release, so the page would take the button for held.
+  const QPoint pointer = QCursor::pos();
+  QMouseEvent release(QEvent::MouseButtonRelease, window.mapFromGlobal(pointer), pointer,
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &release);
+}
+
+void Window::set_ignore_cursor_events(bool ignore) {
+  // Set on the widget, the flag would rebuild the window, with a flicker.
+  view_->createWinId();
+  view_->windowHandle()->setFlag(Qt::WindowTransparentForInput, ignore);
+}
+
+void Window::cut_out(PhysicalRect hole) {
+  if (hole.empty()) return view_->clearMask();
+  // The frame around the window keeps the region from being empty, which Qt takes for "no mask".
+  const QRegion whole(view_->rect().adjusted(-1, -1, 1, 1));
+  view_->setMask(whole - QRect(hole.x, hole.y, hole.width, hole.height));
+}
+
+void Window::emit(const std::string& event) {
+  emit(event, nullptr);
+}
+
+void Window::emit(const std::string& event, const Json& payload) {
+  registry_.emit_to(label_, event, payload);
+}
+
+void Window::once(std::string event, Handler handler) {
+  once_handlers_.emplace(std::move(event), std::move(handler));
+}
+
+void Window::on_closed(std::function<void()> handler) {
+  closed_handlers_.push_back(std::move(handler));
+}
+
+void Window::reload() {
+  page_->triggerAction(QWebEnginePage::Reload);
+}
+
+platform::WindowId Window::native_id() const {
+  return view_->winId();
+}
+
+QWidget& Window::widget() const {
+  return *view_;
+}
+
+}  // namespace korvo

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/json.h"
+#include "platform/display.h"
+
+class QWidget;
+
+namespace korvo {
+
+class Page;
+class WindowRegistry;
+
+// Every window is frameless and transparent; its page draws the frame.
+struct WindowStyle {
+  bool always_on_top = false;
+  bool skip_taskbar = false;
+  bool resizable = false;
+  bool minimizable = false;
+  // Whether the window manager's close command counts.
+  bool closable = false;
+  bool takes_focus = true;
+};
+
+struct WindowEdges {
+  bool top = false;
+  bool bottom = false;
+  bool left = false;
+  bool right = false;
+};
+
+struct WindowOptions {
+  std::string label;
+  std::string route;
+  std::string title;
+  WindowStyle style;
+  PhysicalRect bounds;
+  double scale_factor = 1.0;
+};
+
+// A top-level window that shows one page. It belongs to the registry and can be closed at any
+// time, so across turns of the event loop keep its label and look it up again. Main thread only.
+class Window {
+ public:
+  using Handler = std::function<void(Window&)>;
+
+  Window(WindowRegistry& registry, WindowOptions options);
+  ~Window();
+
+  const std::string& label() const { return label_; }
+
+  void set_title(const std::string& title);
+
+  void show();
+  void hide();
+  bool is_visible() const;
+  // Also restores a minimised window. A hidden one stays hidden.
+  void focus();
+  void minimize();
+  void toggle_maximize();
+  // Asks the close policy, which may hide the window instead.
+  void close();
+
+  PhysicalRect bounds() const;
+  void set_bounds(PhysicalRect bounds);
+  void set_position(PhysicalPoint position);
+  void set_size(PhysicalSize size);
+
+  // Physical pixels per CSS pixel of the page.
+  double scale_factor() const { return scale_factor_; }
+  void set_scale_factor(double scale_factor);
+
+  // Hands the pressed pointer to the window manager, to move the window or the given edges.
+  void start_dragging(WindowEdges edges = {});
+
+  // Lets the pointer through to whatever lies beneath.
+  void set_ignore_cursor_events(bool ignore);
+
+  // Takes a rectangle, in the window's own coordinates, out of its shape. An empty one undoes it.
+  void cut_out(PhysicalRect hole);
+
+  // Sends an event to this window.
+  void emit(const std::string& event);
+  void emit(const std::string& event, const Json& payload);
+
+  // Runs `handler` the first time that this window's own page emits `event`.
+  void once(std::string event, Handler handler);
+
+  // Runs when the window has been closed, by whatever route; not at exit.
+  void on_closed(std::function<void()> handler);
+
+  // Loads the page afresh.
+  void reload();
+
+  platform::WindowId native_id() const;
+  QWidget& widget() const;
+  Page& page() const { return *page_; }
+
+ private:
+  friend class WindowRegistry;
+  class View;
+
+  WindowRegistry& registry_;
+  std::string label_;
+  WindowStyle style_;
+  double scale_factor_;
+  std::unique_ptr<View> view_;
+  Page* page_;
+  std::multimap<std::string, Handler> once_handlers_;
+  std::vector<std::function<void()>> closed_handlers_;
+};
+
+}  // namespace korvo

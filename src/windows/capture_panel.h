@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/store.h"
+#include "base/tasks.h"
+#include "platform/monitor_layout.h"
+#include "windows/windows.h"
+
+namespace korvo {
+
+// A window over the whole virtual desktop on which the user chooses a region. It is built once,
+// hidden, so that a capture only has to fill and show it.
+class CapturePanel {
+ public:
+  // `type` is the pages' name for the panel, and begins the names of its commands and events.
+  CapturePanel(std::string type, WindowKind kind, Windows& windows, Store& store, Tasks& tasks);
+
+  const std::string& type() const { return type_; }
+  Window& window() const { return *windows_.find(kind_); }
+
+  // Whether the page is ready for a capture.
+  bool is_loaded() const { return loaded_; }
+  bool is_visible() const { return window().is_visible(); }
+
+  void build(const platform::MonitorLayout& layout);
+
+  // Fits the panel to the monitors as they are now.
+  void cover(const platform::MonitorLayout& layout);
+
+  // Shows and focuses it, and takes the focus again a moment later.
+  void show_fullscreen_panel();
+
+  // Clears and hides it, and brings back a main window that was hidden for the capture.
+  void hide_fullscreen_panel(bool may_show_main = true);
+
+  // For a capture that ends before the panel was shown.
+  void restore_main_window(bool may_show_main = true);
+
+  // Runs after each `hide_fullscreen_panel`.
+  void on_hidden(std::function<void()> handler);
+
+  // Starts over with a fresh page.
+  void reload();
+
+  // "<type>_panel_loaded_event" and "drawn_<type>_event".
+  void add_commands(Commands& commands, WindowRegistry& registry);
+
+ private:
+  std::string type_;
+  WindowKind kind_;
+  Windows& windows_;
+  Store& store_;
+  Tasks& tasks_;
+  bool loaded_ = false;
+  std::vector<std::function<void()>> hidden_handlers_;
+};
+
+struct CapturePanels {
+  CapturePanel screenshot;
+  CapturePanel recording;
+  CapturePanel scroll;
+
+  CapturePanels(Windows& windows, Store& store, Tasks& tasks);
+
+  std::vector<CapturePanel*> all() { return {&screenshot, &recording, &scroll}; }
+
+  // Null for any other window.
+  CapturePanel* of(const Window& window);
+
+  void add_commands(Commands& commands, WindowRegistry& registry);
+};
+
+}  // namespace korvo

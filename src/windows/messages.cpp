@@ -1,0 +1,62 @@
+#include "windows/messages.h"
+
+#include "shell/commands.h"
+#include "windows/windows.h"
+
+namespace korvo {
+namespace {
+
+class MessageWindows final : public Messages {
+ public:
+  MessageWindows(Windows& windows, WindowRegistry& registry)
+      : windows_(windows), registry_(registry) {}
+
+  void show_toast_window(ToastData toast) override {
+    latest_toast_ = std::move(toast);
+    windows_.build(WindowKind::kToast).once("page_loaded", [this](Window& window) {
+      // Toasts lie on top of each other, so all show the latest, whichever page loads last.
+      registry_.emit_all("toast_panel",
+                         {{"toastType", latest_toast_.type}, {"message", latest_toast_.message}});
+      window.show();
+    });
+  }
+
+  void show_modal_window(const std::string& label, ModalData modal) override {
+    if (Window* open = windows_.find(label)) return open->focus();
+    if (label == "modal_window_init_complete") {
+      if (Window* outdated = windows_.find("modal_window_init")) outdated->close();
+    }
+    windows_.build(WindowKind::kModal, {.label = label})
+        .once("page_loaded", [modal](Window& window) {
+          window.emit(
+              "modal_panel",
+              {{"modalType", modal.type}, {"title", modal.title}, {"message", modal.message}});
+          window.show();
+        });
+  }
+
+ private:
+  Windows& windows_;
+  WindowRegistry& registry_;
+  ToastData latest_toast_;
+};
+
+}  // namespace
+
+void Messages::add_commands(Commands& commands) {
+  commands.sync("show_toast_window", {"toastType", "message", "monitorId"},
+                [this](std::string type, std::string message, std::string) {
+                  show_toast_window({type, message});
+                });
+  commands.sync("show_modal_window", {"modalType", "title", "message", "monitorId", "label"},
+                [this](std::string type, std::string title, std::string message, std::string,
+                       std::string label) {
+                  show_modal_window(label, {type, title, message});
+                });
+}
+
+std::unique_ptr<Messages> make_messages(Windows& windows, WindowRegistry& registry) {
+  return std::make_unique<MessageWindows>(windows, registry);
+}
+
+}  // namespace korvo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/store.h"
+#include "shell/window_registry.h"
+#include "windows/window_table.h"
+
+namespace korvo {
+
+class Commands;
+
+// What a builder knows better than the table.
+struct WindowRequest {
+  // By default the table's, with the time appended to a prefix.
+  std::string label;
+  std::optional<LogicalSize> size;
+  std::optional<PhysicalPoint> position;
+  // Instead of size and position.
+  std::optional<PhysicalRect> bounds;
+};
+
+// Builds the windows of the table, and acts on them by label.
+class Windows {
+ public:
+  Windows(WindowRegistry& registry, platform::Display& display, const Store& store);
+
+  // The page only starts loading once the caller is back in the event loop, so handlers added
+  // right after this miss nothing. When the label is taken, that window is returned as it is.
+  Window& build(WindowKind kind, WindowRequest request = {});
+
+  // Runs after each build of that kind, whoever asked for it.
+  void on_built(WindowKind kind, Window::Handler handler);
+
+  // Null when there is none.
+  Window* find(WindowKind kind) const;
+  Window* find(std::string_view label) const { return registry_.find(label); }
+
+  // Opens one of the settings-type windows, or focuses any window that is open.
+  void create_window(const std::string& label);
+
+  // Shows and focuses.
+  Result<> show_window(const std::string& label);
+
+  // A window that does not exist counts as closed.
+  void close_panel(const std::string& label);
+
+  void refresh_pin_window(const std::string& label);
+
+  void add_commands(Commands& commands);
+
+ private:
+  Result<> hide_panel(const std::string& label);
+  platform::Monitor monitor_for(const WindowRow& row, const WindowRequest& request) const;
+
+  WindowRegistry& registry_;
+  platform::Display& display_;
+  const Store& store_;
+  std::multimap<WindowKind, Window::Handler> built_handlers_;
+};
+
+}  // namespace korvo
