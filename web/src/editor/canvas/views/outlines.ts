@@ -1,0 +1,73 @@
+import { Arrow } from '@leafer-in/arrow';
+import { Ellipse, Path, Rect } from 'leafer-ui';
+import {
+  type ArrowCmp,
+  CmpType,
+  type EllipseCmp,
+  type PenCmp,
+  type RectCmp,
+} from '../../model/shapes';
+import { boxOf, pointsOf, type ShapeView, toPath, UNTRANSFORMED, WITHOUT_FRAME } from './ShapeView';
+
+export const CORNER_RADIUS = 10;
+const MOVABLE = { editable: true, cursor: 'move' } as const;
+
+export function boxView(type: CmpType.Rect | CmpType.Ellipse): ShapeView<RectCmp | EllipseCmp> {
+  const element =
+    type === CmpType.Rect
+      ? new Rect({ ...MOVABLE, editConfig: WITHOUT_FRAME })
+      : new Ellipse(MOVABLE);
+  return {
+    element,
+    update: (cmp) =>
+      element.set({
+        ...UNTRANSFORMED,
+        ...cmp.box,
+        stroke: cmp.color,
+        strokeWidth: cmp.strokeWidth,
+        // Without a fill only the outline is hit, so that one can draw inside it.
+        fill: cmp.isFilled ? cmp.color : undefined,
+        cornerRadius: cmp.type === CmpType.Rect && cmp.isRound ? CORNER_RADIUS : 0,
+      }),
+    read: (cmp) => ({ ...cmp, box: boxOf(element) }),
+  };
+}
+
+export function arrowView(): ShapeView<ArrowCmp> {
+  const element = new Arrow({ ...MOVABLE, editConfig: WITHOUT_FRAME });
+  return {
+    element,
+    update: (cmp) =>
+      element.set({
+        ...UNTRANSFORMED,
+        points: cmp.points.flatMap(({ x, y }) => [x, y]),
+        stroke: cmp.color,
+        strokeWidth: cmp.strokeWidth,
+        startArrow: cmp.startArrow ?? 'none',
+        endArrow: cmp.endArrow,
+        dashPattern: cmp.dashPattern.length > 0 ? [...cmp.dashPattern] : undefined,
+      }),
+    read: (cmp) => ({ ...cmp, points: pointsOf(element, element.points as number[], 2) }),
+  };
+}
+
+export function penView(): ShapeView<PenCmp> {
+  // Only the handles resize: the frame's edges would catch the next stroke of a handwritten word.
+  const element = new Path({
+    ...MOVABLE,
+    strokeCap: 'round',
+    strokeJoin: 'round',
+    editConfig: { hideResizeLines: true },
+  });
+  return {
+    element,
+    update: (cmp) =>
+      element.set({
+        ...UNTRANSFORMED,
+        path: toPath(cmp.points),
+        stroke: cmp.color,
+        strokeWidth: cmp.strokeWidth,
+      }),
+    read: (cmp) => ({ ...cmp, points: pointsOf(element, element.getPath(), 3) }),
+  };
+}

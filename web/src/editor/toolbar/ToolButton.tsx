@@ -1,0 +1,58 @@
+import { Tooltip } from 'antd';
+import type { ReactNode } from 'react';
+import { IconFont } from '@/ui/IconFont';
+import type { ButtonFace } from '../catalog';
+import { KeyPicker } from './KeyPicker';
+
+interface Props extends ButtonFace {
+  checked?: boolean;
+  disabled?: boolean;
+  /** The panel that is open while the button is checked. */
+  option?: ReactNode;
+  onClick(): void;
+}
+
+const TIP_LOOK =
+  'flex !min-h-7 items-center !rounded-md !bg-[#f7f7f7] !px-2 !py-1 text-xs !text-black dark:!bg-[#282d32] dark:!text-white';
+
+export function ToolButton({
+  title,
+  icon,
+  shortcutType,
+  defaultShortcut,
+  checked,
+  disabled,
+  option,
+  onClick,
+}: Props) {
+  const fixedTip = defaultShortcut ? `${title} (${defaultShortcut})` : title;
+  const look = disabled
+    ? 'screenshots-button-disabled cursor-not-allowed opacity-30'
+    : 'hover:bg-black/[.06] dark:hover:bg-white/10';
+  return (
+    <>
+      <Tooltip
+        title={shortcutType ? <KeyPicker title={title} shortcutType={shortcutType} /> : fixedTip}
+        arrow={false}
+        align={{ offset: [0, -8] }}
+        classNames={{ body: TIP_LOOK }}
+        mouseEnterDelay={0.3}
+      >
+        <button
+          type="button"
+          aria-label={title}
+          aria-pressed={checked}
+          aria-disabled={disabled}
+          tabIndex={-1}
+          className={`screenshots-button flex h-9 w-9 shrink-0 items-center justify-center rounded-lg ${look} ${checked ? 'screenshots-button-checked text-[#1b77ff]' : ''}`}
+          // A focused button would be pressed again by Enter, which is the key that copies.
+          onMouseDown={(event) => event.preventDefault()}
+          onClick={disabled ? undefined : onClick}
+        >
+          <IconFont type={icon} size={24} strokeWidth={1.5} className="p-px" />
+        </button>
+      </Tooltip>
+      {checked && option}
+    </>
+  );
+}

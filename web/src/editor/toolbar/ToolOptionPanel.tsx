@@ -1,0 +1,53 @@
+import { type ComponentType, Fragment } from 'react';
+import { ToolbarDivider, useToolbarRoomBelow } from '@/selection';
+import { ToolType } from '../model/tools';
+import { ArrowLists } from './ArrowLists';
+import { MarkerNumberField } from './MarkerNumberField';
+import {
+  EllipseSwitches,
+  FontSizePicker,
+  HighlightOutlinePicker,
+  MosaicBrushPicker,
+  MosaicModePicker,
+  Palette,
+  RectSwitches,
+  SizePicker,
+} from './pickers';
+import { HighlightBlurSlider, HighlightOpacitySlider, MosaicSlider } from './sliders';
+
+const PANELS: Partial<Record<ToolType, ComponentType[]>> = {
+  [ToolType.Rect]: [SizePicker, Palette, RectSwitches],
+  [ToolType.Ellipse]: [SizePicker, Palette, EllipseSwitches],
+  [ToolType.Arrow]: [ArrowLists, SizePicker, Palette],
+  [ToolType.Pen]: [SizePicker, Palette],
+  [ToolType.Mosaic]: [MosaicModePicker, MosaicBrushPicker, MosaicSlider],
+  [ToolType.Text]: [FontSizePicker, Palette],
+  [ToolType.HighLight]: [HighlightOutlinePicker, HighlightOpacitySlider, HighlightBlurSlider],
+  [ToolType.SerialNumber]: [SizePicker, Palette, MarkerNumberField],
+};
+
+/** From the toolbar's top: its own height, and what the panel wants under it. */
+const ROOM_NEEDED_BELOW = 44 + 82;
+
+/** The active tool's settings, under the toolbar or over it. */
+export function ToolOptionPanel({ tool }: { tool: ToolType }) {
+  const isAbove = useToolbarRoomBelow() < ROOM_NEEDED_BELOW;
+  const sections = PANELS[tool];
+  if (!sections) return null;
+  return (
+    <div
+      className="screenshots-options absolute left-0 flex h-11 w-max cursor-default items-center gap-4 rounded-lg bg-inherit px-4 [box-shadow:inherit]"
+      style={{ top: isAbove ? -48 : 47 }}
+      // A press here does not drag the toolbar, and an arrow key does not nudge the selected shape.
+      onPointerDown={(event) => event.stopPropagation()}
+      onKeyDown={(event) => event.key.startsWith('Arrow') && event.stopPropagation()}
+    >
+      {sections.map((Section, index) => (
+        <Fragment key={index}>
+          {index > 0 && <ToolbarDivider />}
+          <Section />
+        </Fragment>
+      ))}
+    </div>
+  );
+}
