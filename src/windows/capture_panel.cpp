@@ -59,7 +59,10 @@ void CapturePanel::reload() {
 }
 
 void CapturePanel::add_commands(Commands& commands, WindowRegistry& registry) {
-  commands.sync(type_ + "_panel_loaded_event", {}, [this] { loaded_ = true; });
+  commands.sync(type_ + "_panel_loaded_event", {}, [this] {
+    loaded_ = true;
+    log::info("[窗口] 页面已就绪: {}", window().label());
+  });
   commands.sync("drawn_" + type_ + "_event", {},
                 [this, &registry] { registry.emit_all(type_ + "_drawn"); });
 }

@@ -1,0 +1,2 @@
+export { median, medianTime, report, timed } from './figures';
+export { cpuSeconds, memoryMb } from './processTree';

@@ -1,0 +1,181 @@
+import { type ChildProcess, spawn } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { AppWindow } from './appWindow';
+import type { Desktop } from './desktop';
+import { freePort, Pages } from './pages';
+import { end, hasEnded } from './process';
+import { own } from './resources';
+import { PATIENCE_MS, until } from './until';
+
+export const EXECUTABLE = resolve('build/korvo-screenshot');
+export const IDENTIFIER = 'ror.ozezodurodavidu.dud';
+
+export interface LaunchOptions {
+  /** Laid over the settings that an earlier run on this desktop left. */
+  store?: Record<string, unknown>;
+  deployment?: Record<string, string>;
+  args?: string[];
+  env?: NodeJS.ProcessEnv;
+  executable?: string;
+}
+
+interface Toast {
+  toastType: string;
+  message: string;
+}
+
+function readJson(path: string): Record<string, unknown> {
+  return existsSync(path) ? JSON.parse(readFileSync(path, 'utf8')) : {};
+}
+
+function mergeInto(path: string, values?: object) {
+  if (!values) return;
+  mkdirSync(dirname(path), { recursive: true });
+  writeFileSync(path, JSON.stringify({ ...readJson(path), ...values }));
+}
+
+/** Starts the application and waits until the pages it opens at start-up are running. */
+export async function launch(desktop: Desktop, options: LaunchOptions = {}): Promise<App> {
+  const app = own(new App(desktop, await freePort(), options));
+  try {
+    await app.attach();
+  } catch (cause) {
+    throw new Error(`The application did not come up:\n${app.output}`, { cause });
+  }
+  return app;
+}
+
+export class App {
+  readonly process: ChildProcess;
+  /** Standard output and error, which include the log. */
+  output = '';
+  main!: AppWindow;
+  private readonly pages: Pages;
+  private starts = 0;
+  /** The toasts that `toast` has not taken yet. */
+  toasts: Toast[] = [];
+
+  constructor(
+    private readonly desktop: Desktop,
+    port: number,
+    { store, deployment, args = [], env, executable = EXECUTABLE }: LaunchOptions,
+  ) {
+    mergeInto(this.path('store.json'), store);
+    mergeInto(desktop.path('.config', IDENTIFIER, 'deployment.json'), deployment);
+    this.pages = new Pages(port);
+    this.process = spawn(executable, args, {
+      env: { ...desktop.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...env },
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    for (const stream of [this.process.stdout, this.process.stderr]) {
+      stream?.setEncoding('utf8').on('data', (text) => {
+        this.output += text;
+      });
+    }
+  }
+
+  /** Connects to the pages. `launch` does this; do it again after the application restarted itself. */
+  async attach() {
+    this.starts++;
+    this.main = await this.hiddenWindow('main');
+    this.toasts = await this.main.record<Toast>('toast_panel');
+    for (const { label } of await this.invoke<{ label: string }[]>('window.list')) {
+      if (!label.endsWith('_panel_all')) continue;
+      const { page } = await this.hiddenWindow(label);
+      if (existsSync(join('web', new URL(page.url()).pathname)))
+        await this.logged(`页面已就绪: ${label}`, this.starts);
+    }
+  }
+
+  /** A path in the application's data folder. */
+  path(...parts: string[]): string {
+    return join(this.desktop.path('.local/share', IDENTIFIER), ...parts);
+  }
+
+  invoke<T = unknown>(name: string, args?: object): Promise<T> {
+    return this.main.invoke<T>(name, args);
+  }
+
+  /** Waits for a window on screen whose label is, or begins with, `label`; the top-most of several. */
+  window(label: string): Promise<AppWindow> {
+    return until(
+      `the window "${label}"`,
+      async () => {
+        const [shown] = await this.visibleWindows(label);
+        return shown && this.reach(shown);
+      },
+      { timeout: 2 * PATIENCE_MS },
+    );
+  }
+
+  /** Waits for the window with this label, on screen or not. */
+  hiddenWindow(label: string): Promise<AppWindow> {
+    return until(`the page of "${label}"`, () => this.reach(label), { timeout: 2 * PATIENCE_MS });
+  }
+
+  /** The labels of the windows on screen, top-most first. */
+  async visibleWindows(prefix = ''): Promise<string[]> {
+    const windows = await this.desktop.screen.windows();
+    return windows.map(({ role }) => role).filter((role) => role !== '' && role.startsWith(prefix));
+  }
+
+  /** Waits for a toast that contains `text`, and takes it and the earlier ones off the list. */
+  async toast(text: string): Promise<Toast> {
+    const toast = await until(`the toast "${text}"`, () =>
+      this.toasts.find(({ message }) => message.includes(text)),
+    );
+    this.toasts.splice(0, this.toasts.indexOf(toast) + 1);
+    return toast;
+  }
+
+  async setting<T = unknown>(key: string): Promise<T | undefined> {
+    const { exists, value } = await this.invoke<{ exists: boolean; value: T }>('store.get', {
+      key,
+    });
+    return exists ? value : undefined;
+  }
+
+  async set(settings: Record<string, unknown>) {
+    for (const [key, value] of Object.entries(settings))
+      await this.invoke('store.set', { key, value });
+  }
+
+  /** The settings file as it is on the disk. */
+  storeFile(): Record<string, unknown> {
+    return readJson(this.path('store.json'));
+  }
+
+  /** Waits until the log holds `text`, `times` times over. */
+  async logged(text: string, times = 1) {
+    await until(`"${text}" in the log`, () => this.output.split(text).length > times);
+  }
+
+  /** Waits for the end of the process and returns its exit code. */
+  async exited(): Promise<number | null> {
+    await until('the application to exit', () => hasEnded(this.process));
+    return this.process.exitCode;
+  }
+
+  /** Leaves as a user would, so that the settings are saved for the next `launch`. */
+  quit(): Promise<number | null> {
+    // The page is gone before it could hear an answer.
+    this.invoke('process.exit').catch(() => {});
+    return this.exited();
+  }
+
+  async keepEvidence(prefix: string) {
+    writeFileSync(`${prefix}-log.txt`, this.output);
+  }
+
+  async stop() {
+    await this.pages.disconnect();
+    await end(this.process, 'SIGKILL');
+  }
+
+  private async reach(label: string): Promise<AppWindow | undefined> {
+    const page = await this.pages.byLabel(label);
+    const loaded = await page?.evaluate(() => document.readyState === 'complete');
+    return page && loaded ? new AppWindow(this.desktop, label, page) : undefined;
+  }
+}

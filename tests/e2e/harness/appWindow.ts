@@ -1,0 +1,185 @@
+import type { Page } from 'puppeteer-core';
+import type { Desktop } from './desktop';
+import { centre, type Point, type Rect } from './geometry';
+import type { Shell } from './pages';
+import type { Picture } from './picture';
+import { until } from './until';
+
+declare const korvo: Shell;
+
+/** An element: by its whole text, `aria-label`, title or placeholder, or by a selector. */
+export type Target = string | { css: string; text?: string; index?: number };
+
+/** Runs in the page. The element's place in the window, in physical pixels. */
+function locate(target: Target, mustBeOnTop: boolean): Rect | null {
+  const {
+    css = 'body *',
+    text = undefined,
+    index = 0,
+  } = typeof target === 'string' ? { text: target } : target;
+  // Ant Design puts a blank between the two characters of a short button text.
+  const squeeze = (value: string | null) => value?.replace(/\s/g, '');
+  const named = (element: Element) =>
+    text === undefined ||
+    [
+      element.textContent,
+      ...['aria-label', 'title', 'placeholder'].map((name) => element.getAttribute(name)),
+    ].some((name) => squeeze(name) === squeeze(text));
+  const shown = (element: Element) => {
+    const { x, y, width, height } = element.getBoundingClientRect();
+    return (
+      width > 0 &&
+      height > 0 &&
+      x + width > 0 &&
+      y + height > 0 &&
+      getComputedStyle(element).visibility === 'visible'
+    );
+  };
+  const reachable = (element: Element) => {
+    const { x, y, width, height } = element.getBoundingClientRect();
+    const top = document.elementFromPoint(x + width / 2, y + height / 2);
+    const passesClicksUp = getComputedStyle(element).pointerEvents === 'none';
+    return element.contains(top) || (passesClicksUp && top?.contains(element));
+  };
+
+  const matches = [...document.querySelectorAll(css)].filter((each) => named(each) && shown(each));
+  const innermost = matches.filter(
+    (each) =>
+      text === undefined || !matches.some((other) => other !== each && each.contains(other)),
+  );
+  let element: Element | undefined = innermost[index];
+  if (mustBeOnTop) {
+    // Of several with one name, such as a button and its like behind a dialog, take the one in reach.
+    element = (typeof target === 'string' ? innermost : innermost.slice(index, index + 1)).find(
+      reachable,
+    );
+    if (!element) innermost[index]?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+  if (!element) return null;
+  const { x, y, width, height } = element.getBoundingClientRect();
+  const physical = (length: number) => Math.round(length * devicePixelRatio);
+  return { x: physical(x), y: physical(y), width: physical(width), height: physical(height) };
+}
+
+/** One of the application's windows: its page, and its place on the screen. */
+export class AppWindow {
+  constructor(
+    private readonly desktop: Desktop,
+    readonly label: string,
+    readonly page: Page,
+  ) {}
+
+  /** Calls the back end as this page; a refusal is thrown with its text as the message. */
+  async invoke<T = unknown>(name: string, args: object = {}): Promise<T> {
+    const answer = await this.page.evaluate(
+      (name, args) =>
+        korvo.invoke(name, args).then(
+          (value) => ({ value }),
+          (error) => ({ error: String(error) }),
+        ),
+      name,
+      args,
+    );
+    if ('error' in answer) throw new Error(answer.error);
+    return answer.value as T;
+  }
+
+  /** The payloads of this event from now on, whichever window it is sent to. The list grows. */
+  async record<T = unknown>(event: string): Promise<T[]> {
+    const payloads: T[] = [];
+    const sink = `record_${event}_${Date.now()}`;
+    await this.page.exposeFunction(sink, (payload: T) => void payloads.push(payload));
+    await this.page.evaluate(
+      (wanted, sink) =>
+        korvo.onEvent((event, payload) => event === wanted && Reflect.get(window, sink)(payload)),
+      event,
+      sink,
+    );
+    await this.invoke('event.listen', { event, anyTarget: true });
+    return payloads;
+  }
+
+  /** Where the X server has the window; undefined while it is not on screen. */
+  async bounds(): Promise<Rect | undefined> {
+    return (await this.desktop.screen.windows()).find(({ role }) => role === this.label)?.bounds;
+  }
+
+  async isVisible(): Promise<boolean> {
+    return (await this.bounds()) !== undefined;
+  }
+
+  /** Waits until the window is on screen, and returns its bounds. */
+  shown(): Promise<Rect> {
+    return until(`"${this.label}" to be shown`, () => this.bounds());
+  }
+
+  /** Waits until the window is hidden or closed. */
+  async gone() {
+    await until(`"${this.label}" to leave the screen`, async () => !(await this.isVisible()));
+  }
+
+  /** Waits until keys go to this window. */
+  async focused() {
+    await until(
+      `"${this.label}" to have the focus`,
+      async () =>
+        (await this.desktop.screen.focusedWindow())?.role === this.label &&
+        this.page.evaluate(() => document.hasFocus()),
+    );
+  }
+
+  async capture(): Promise<Picture> {
+    return this.desktop.screen.capture(await this.shown());
+  }
+
+  text(): Promise<string> {
+    // biome-ignore lint/performance/useDomNodeTextContent: only what is rendered counts.
+    return this.page.evaluate(() => document.body.innerText);
+  }
+
+  async has(target: Target): Promise<boolean> {
+    return (await this.page.evaluate(locate, target, false)) !== null;
+  }
+
+  /** Waits until the element is there and at rest, and returns its place on the screen. */
+  find(target: Target): Promise<Rect> {
+    return this.settle(target, false);
+  }
+
+  async hover(target: Target) {
+    await this.desktop.moveTo(await this.aimAt(target));
+  }
+
+  /** Clicks with the real pointer, once nothing in the page covers the element. */
+  async click(target: Target, options?: Parameters<Desktop['click']>[1]) {
+    await this.desktop.click(await this.aimAt(target), options);
+  }
+
+  private async aimAt(target: Target): Promise<Point> {
+    return centre(await this.settle(target, true));
+  }
+
+  private settle(target: Target, mustBeOnTop: boolean): Promise<Rect> {
+    const place = async () => {
+      const [window, rect] = await Promise.all([
+        this.bounds(),
+        this.page.evaluate(locate, target, mustBeOnTop),
+      ]);
+      return window && rect && { ...rect, x: window.x + rect.x, y: window.y + rect.y };
+    };
+    return until(`${JSON.stringify(target)} in "${this.label}"`, async () => {
+      const before = await place();
+      if (!before) return null;
+      await this.page.evaluate(twoFrames);
+      return JSON.stringify(await place()) === JSON.stringify(before) && before;
+    });
+  }
+}
+
+/** Runs in the page. A window that was hidden meanwhile gets no frames, hence the timer. */
+function twoFrames() {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+    setTimeout(resolve, 2000);
+  });
+}

@@ -1,0 +1,234 @@
+import { type ChildProcess, execFile, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { promisify } from 'node:util';
+import type { Point } from './geometry';
+import { Picture } from './picture';
+import { end } from './process';
+import { own } from './resources';
+import { Screen, type XWindow } from './screen';
+import { PATIENCE_MS, until } from './until';
+
+export interface DesktopOptions {
+  /** Of one monitor. */
+  size?: `${number}x${number}`;
+  monitors?: number;
+  scale?: number;
+  dark?: boolean;
+  compositor?: boolean;
+  sound?: boolean;
+  /** Off unless asked for: it covers the bottom right corner. */
+  tray?: boolean;
+}
+
+const BUTTONS = { left: 1, middle: 2, right: 3 };
+const WHEEL_BUTTONS = { up: 4, down: 5 };
+const DRAG_STEPS = 6;
+
+export async function startDesktop(options: DesktopOptions = {}): Promise<Desktop> {
+  const {
+    size = '1920x1080',
+    monitors = 1,
+    scale = 1,
+    dark,
+    compositor = true,
+    sound = true,
+    tray,
+  } = options;
+  const switches = {
+    '--dark': dark,
+    '--no-compositor': !compositor,
+    '--no-sound': !sound,
+    '--no-tray': !tray,
+  };
+  const child = spawn(
+    'scripts/desktop',
+    [
+      ...['--size', size, '--monitors', `${monitors}`, '--scale', `${scale}`],
+      ...Object.entries(switches).flatMap(([name, on]) => (on ? [name] : [])),
+      // Reading our pipe ties the desktop's life to this process, however that ends.
+      ...[
+        process.execPath,
+        '-e',
+        'console.log(JSON.stringify(process.env)); process.stdin.resume()',
+      ],
+    ],
+    { stdio: ['pipe', 'pipe', 'inherit'] },
+  );
+  for await (const line of createInterface(child.stdout)) {
+    const env = JSON.parse(line);
+    return own(new Desktop(child, env, await Screen.connect(env.DISPLAY)));
+  }
+  throw new Error('The virtual desktop did not start');
+}
+
+/** A running `scripts/desktop`, and the keyboard, pointer and other programs of its user. */
+export class Desktop {
+  private pictures = 0;
+
+  constructor(
+    private readonly child: ChildProcess,
+    readonly env: NodeJS.ProcessEnv & { HOME: string; KORVO_DESKTOP: string },
+    readonly screen: Screen,
+  ) {}
+
+  /** A path in the throw-away home folder. */
+  path(...parts: string[]): string {
+    return join(this.env.HOME, ...parts);
+  }
+
+  /** Runs a program to its end and returns its output; throws if it fails. */
+  async run(program: string, ...args: (string | number)[]): Promise<Buffer> {
+    const options = {
+      env: this.env,
+      encoding: 'buffer',
+      maxBuffer: 2 ** 30,
+      timeout: PATIENCE_MS,
+    } as const;
+    return (await promisify(execFile)(program, args.map(String), options)).stdout;
+  }
+
+  /** Starts a program that runs until the test (or the file) ends. */
+  start(program: string, ...args: (string | number)[]) {
+    const child = spawn(program, args.map(String), { env: this.env, stdio: 'ignore' });
+    return own({ child, stop: () => end(child) });
+  }
+
+  /** Keys as xdotool names them: "Return", "ctrl+c". */
+  async press(...keys: string[]) {
+    await this.run('xdotool', 'key', ...keys);
+  }
+
+  async type(text: string) {
+    await this.run('xdotool', 'type', '--', text);
+  }
+
+  /** Holds a key down for as long as `action` takes. */
+  async holding(key: string, action: () => Promise<unknown>) {
+    await this.run('xdotool', 'keydown', key);
+    await action().finally(() => this.run('xdotool', 'keyup', key));
+  }
+
+  async moveTo({ x, y }: Point) {
+    await this.run('xdotool', 'mousemove', Math.round(x), Math.round(y));
+  }
+
+  async click(point: Point, { button = 'left' as keyof typeof BUTTONS, count = 1 } = {}) {
+    await this.moveTo(point);
+    await this.run('xdotool', 'click', '--repeat', count, '--delay', 40, BUTTONS[button]);
+  }
+
+  /** `whileHeld` runs at the end point, before the button is released. */
+  async drag(from: Point, to: Point, whileHeld?: () => Promise<unknown>) {
+    await this.moveTo(from);
+    await this.run('xdotool', 'mousedown', BUTTONS.left);
+    try {
+      for (let step = 1; step <= DRAG_STEPS; step++) {
+        const part = step / DRAG_STEPS;
+        await this.moveTo({
+          x: from.x + (to.x - from.x) * part,
+          y: from.y + (to.y - from.y) * part,
+        });
+      }
+      await whileHeld?.();
+    } finally {
+      await this.run('xdotool', 'mouseup', BUTTONS.left);
+    }
+  }
+
+  /** Turns the wheel where the pointer is. */
+  async wheel(direction: keyof typeof WHEEL_BUTTONS, steps = 1) {
+    await this.run('xdotool', 'click', '--repeat', steps, '--delay', 40, WHEEL_BUTTONS[direction]);
+  }
+
+  /** Waits for a window, such as a native dialog, whose title contains `title`. */
+  windowTitled(title: string): Promise<XWindow> {
+    return until(`a window titled "${title}"`, async () =>
+      (await this.screen.windows()).find((window) => window.title.includes(title)),
+    );
+  }
+
+  /** Tiles the desktop's background with the picture, and waits until the top left corner shows it. */
+  async paint(picture: Picture) {
+    await this.run('feh', '--no-fehbg', '--no-xinerama', '--bg-tile', this.keep(picture));
+    const corner = { x: 0, y: 0 };
+    await until('the new background', async () => {
+      const covered = (await this.screen.windows()).some(
+        ({ bounds }) => bounds.x <= 0 && bounds.y <= 0,
+      );
+      return covered || `${await this.screen.colourAt(corner)}` === `${picture.colourAt(corner)}`;
+    });
+  }
+
+  /** Another program's frameless window, showing exactly the picture. */
+  async showPicture(picture: Picture, { x, y }: Point, title = `picture ${this.pictures}`) {
+    const geometry = `${picture.width}x${picture.height}+${x}+${y}`;
+    const viewer = this.start(
+      'feh',
+      '--borderless',
+      '--geometry',
+      geometry,
+      '--title',
+      title,
+      this.keep(picture),
+    );
+    const window = await this.windowTitled(title);
+    await until(
+      `"${title}" to be painted`,
+      async () => (await this.screen.capture(window.bounds)).differences(picture) === 0,
+    );
+    return { ...window, close: viewer.stop };
+  }
+
+  /** What another process gets when it pastes this type; null if the clipboard offers none. */
+  async clipboard(type: string): Promise<Buffer | null> {
+    const paste = (target: string) =>
+      this.run('xclip', '-selection', 'clipboard', '-out', '-target', target);
+    const offered = await paste('TARGETS').then(String, () => '');
+    return offered.split('\n').includes(type) ? paste(type) : null;
+  }
+
+  async clipboardText(): Promise<string | null> {
+    return (await this.clipboard('UTF8_STRING'))?.toString() ?? null;
+  }
+
+  async clipboardImage(): Promise<Picture | null> {
+    const png = await this.clipboard('image/png');
+    return png && Picture.decode(png);
+  }
+
+  /** Also the way to clear the clipboard before waiting for a new picture on it. */
+  async setClipboardText(text: string) {
+    const xclip = spawn('xclip', ['-selection', 'clipboard'], {
+      env: this.env,
+      stdio: ['pipe', 'ignore', 'ignore'],
+    });
+    xclip.stdin.end(text);
+    await once(xclip, 'exit');
+    await until(
+      'the clipboard to take the text',
+      async () => (await this.clipboardText()) === text,
+    );
+  }
+
+  /** The addresses and paths handed to xdg-open so far. */
+  opened(): string[] {
+    const list = join(this.env.KORVO_DESKTOP, 'opened');
+    return existsSync(list) ? readFileSync(list, 'utf8').trimEnd().split('\n') : [];
+  }
+
+  async keepEvidence(prefix: string) {
+    (await this.screen.capture()).write(`${prefix}-screen.png`);
+  }
+
+  async stop() {
+    this.screen.disconnect();
+    await end(this.child);
+  }
+
+  private keep(picture: Picture): string {
+    return picture.write(join(this.env.KORVO_DESKTOP, `picture-${this.pictures++}.png`));
+  }
+}

@@ -1,0 +1,63 @@
+import { randomInt } from 'node:crypto';
+import { once } from 'node:events';
+import { createServer } from 'node:net';
+import puppeteer, { type Browser, type Page } from 'puppeteer-core';
+import { PATIENCE_MS, until } from './until';
+
+/** The part of the pages' global object that tests use. */
+export interface Shell {
+  label: string;
+  invoke(name: string, args: object): Promise<unknown>;
+  onEvent(handler: (event: string, payload: unknown) => void): void;
+}
+
+/** Below the ephemeral range, where no outgoing connection can take it before the engine does. */
+export function freePort(): Promise<number> {
+  return until('a free port', async () => {
+    const port = randomInt(10_000, 30_000);
+    const server = createServer().listen(port, '127.0.0.1');
+    await once(server, 'listening');
+    await once(server.close(), 'close');
+    return port;
+  });
+}
+
+/** The application's pages, reached through the web engine's debugging port. */
+export class Pages {
+  private browser?: Browser;
+  private readonly labels = new WeakMap<Page, string>();
+
+  constructor(private readonly port: number) {}
+
+  async byLabel(label: string): Promise<Page | undefined> {
+    // A restarted application listens on the same port.
+    if (!this.browser?.connected) {
+      const browserURL = `http://127.0.0.1:${this.port}`;
+      this.browser = await puppeteer.connect({
+        browserURL,
+        defaultViewport: null,
+        protocolTimeout: 4 * PATIENCE_MS,
+      });
+    }
+    // The first match answers: a page that is closing or busy must not hold up the search.
+    const matches = this.browser.targets().map(async (target) => {
+      const page = await target.page();
+      if (page && !page.isClosed() && (await this.labelOf(page)) === label) return page;
+      throw new Error('another page');
+    });
+    return Promise.any(matches).catch(() => undefined);
+  }
+
+  async disconnect() {
+    await this.browser?.disconnect();
+  }
+
+  private async labelOf(page: Page): Promise<string | undefined> {
+    if (!this.labels.has(page)) {
+      const label = await page.evaluate('globalThis.korvo?.label');
+      if (typeof label === 'string') this.labels.set(page, label);
+      page.setDefaultTimeout(PATIENCE_MS);
+    }
+    return this.labels.get(page);
+  }
+}

@@ -1,0 +1,100 @@
+import { readFileSync, writeFileSync } from 'node:fs';
+import { PNG } from 'pngjs';
+import type { Point, Rect } from './geometry';
+
+export type Colour = [red: number, green: number, blue: number];
+
+export class Picture {
+  constructor(
+    readonly width: number,
+    readonly height: number,
+    readonly rgba: Buffer,
+  ) {}
+
+  static draw(width: number, height: number, colourAt: (x: number, y: number) => Colour): Picture {
+    const rgba = Buffer.alloc(width * height * 4, 255);
+    for (let y = 0, at = 0; y < height; y++) {
+      for (let x = 0; x < width; x++, at += 4)
+        [rgba[at], rgba[at + 1], rgba[at + 2]] = colourAt(x, y);
+    }
+    return new Picture(width, height, rgba);
+  }
+
+  static solid(width: number, height: number, colour: Colour): Picture {
+    return new Picture(
+      width,
+      height,
+      Buffer.alloc(width * height * 4, Buffer.from([...colour, 255])),
+    );
+  }
+
+  /** No two pixels alike (up to 4096 a side), so a crop that is off by one cannot match. */
+  static pattern(width: number, height: number, seed = 0): Picture {
+    return Picture.draw(width, height, (x, y) => [
+      (x + seed * 85) & 255,
+      (y + seed * 51) & 255,
+      (x >> 8) * 16 + (y >> 8),
+    ]);
+  }
+
+  static decode(png: Buffer): Picture {
+    const { width, height, data } = PNG.sync.read(png);
+    return new Picture(width, height, data);
+  }
+
+  static read(path: string): Picture {
+    return Picture.decode(readFileSync(path));
+  }
+
+  get size() {
+    return { width: this.width, height: this.height };
+  }
+
+  encode(): Buffer {
+    const png = Object.assign(new PNG(), this.size, { data: this.rgba });
+    return PNG.sync.write(png, { filterType: 1, deflateLevel: 1 });
+  }
+
+  write(path: string): string {
+    writeFileSync(path, this.encode());
+    return path;
+  }
+
+  colourAt(point: Point): Colour {
+    const channel = (index: number) => this.rgba.readUInt8(this.offset(point) + index);
+    return [channel(0), channel(1), channel(2)];
+  }
+
+  alphaAt(point: Point): number {
+    return this.rgba.readUInt8(this.offset(point) + 3);
+  }
+
+  crop({ x, y, width, height }: Rect): Picture {
+    const rows = Array.from({ length: height }, (_, row) =>
+      this.rgba.subarray(
+        this.offset({ x, y: y + row }),
+        this.offset({ x: x + width - 1, y: y + row }) + 4,
+      ),
+    );
+    return new Picture(width, height, Buffer.concat(rows));
+  }
+
+  /** The number of pixels with a channel more than `tolerance` apart; infinite if sizes differ. */
+  differences(other: Picture, tolerance = 0): number {
+    if (this.width !== other.width || this.height !== other.height) return Number.POSITIVE_INFINITY;
+    const apart = (at: number) =>
+      Math.abs((this.rgba[at] ?? 0) - (other.rgba[at] ?? 0)) > tolerance;
+    let count = 0;
+    for (let at = 0; at < this.rgba.length; at += 4) {
+      if (apart(at) || apart(at + 1) || apart(at + 2) || apart(at + 3)) count++;
+    }
+    return count;
+  }
+
+  private offset({ x, y }: Point): number {
+    if (x < 0 || y < 0 || x >= this.width || y >= this.height) {
+      throw new RangeError(`(${x}, ${y}) is outside a picture of ${this.width}x${this.height}`);
+    }
+    return (y * this.width + x) * 4;
+  }
+}

@@ -1,0 +1,14 @@
+/** Something that a test started and that has to end with it. */
+export interface Resource {
+  stop(): Promise<void>;
+  /** Saves what explains a failure, in files whose paths begin with `prefix`. */
+  keepEvidence?(prefix: string): Promise<void>;
+}
+
+/** Oldest first. */
+export const resources: Resource[] = [];
+
+export function own<T extends Resource>(resource: T): T {
+  resources.push(resource);
+  return resource;
+}

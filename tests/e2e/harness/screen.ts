@@ -1,0 +1,122 @@
+import x11, { type Callback, type Display } from 'x11';
+import type { Point, Rect } from './geometry';
+import { type Colour, Picture } from './picture';
+
+const Z_PIXMAP = 2;
+const VIEWABLE = 2;
+const MODIFIER_MASKS = { shift: 1, ctrl: 4, alt: 8, super: 64 };
+
+export interface XWindow {
+  id: number;
+  title: string;
+  /** The label, for the application's own windows. */
+  role: string;
+  /** The content, without the window manager's frame. */
+  bounds: Rect;
+}
+
+function ask<T>(request: (done: Callback<T>) => void): Promise<T> {
+  return new Promise((resolve, reject) =>
+    request((error, reply) => {
+      if (error) reject(error);
+      else resolve(reply);
+      return true;
+    }),
+  );
+}
+
+/** What the X server really shows, read over a connection of our own: fast enough to poll. */
+export class Screen {
+  readonly bounds: Rect;
+  private readonly client;
+  private readonly root;
+
+  private constructor(private readonly display: Display) {
+    const [{ root, pixel_width, pixel_height }] = display.screen;
+    this.client = display.client;
+    this.root = root;
+    this.bounds = { x: 0, y: 0, width: pixel_width, height: pixel_height };
+  }
+
+  static async connect(display: string): Promise<Screen> {
+    return new Screen(await ask<Display>((done) => x11.createClient({ display }, done)));
+  }
+
+  disconnect() {
+    this.client.terminate();
+  }
+
+  async capture({ x, y, width, height }: Rect = this.bounds): Promise<Picture> {
+    const { data } = await ask<{ data: Buffer }>((done) =>
+      this.client.GetImage(Z_PIXMAP, this.root, x, y, width, height, 0xffffffff, done),
+    );
+    // BGRX reversed is XRGB; one byte further on it is RGBX.
+    const rgba = Buffer.concat([Buffer.from(data).swap32().subarray(1), Buffer.alloc(1)]);
+    for (let alpha = 3; alpha < rgba.length; alpha += 4) rgba[alpha] = 255;
+    return new Picture(width, height, rgba);
+  }
+
+  async colourAt({ x, y }: Point): Promise<Colour> {
+    return (await this.capture({ x, y, width: 1, height: 1 })).colourAt({ x: 0, y: 0 });
+  }
+
+  /** The managed windows that are on screen, top-most first. */
+  async windows(): Promise<XWindow[]> {
+    const ids = await this.windowIds('_NET_CLIENT_LIST_STACKING');
+    // A window may close while it is being described.
+    const windows = await Promise.all(
+      ids.reverse().map((id) => this.describe(id).catch(() => null)),
+    );
+    return windows.filter((window) => window !== null);
+  }
+
+  async focusedWindow(): Promise<XWindow | undefined> {
+    const [id] = await this.windowIds('_NET_ACTIVE_WINDOW');
+    return (await this.windows()).find((window) => window.id === id);
+  }
+
+  /** Takes a combination for ourselves, as another program would. Returns how to release it. */
+  async grabKey(modifiers: (keyof typeof MODIFIER_MASKS)[], letter: string) {
+    const { min_keycode: first, max_keycode: last } = this.display;
+    const keymap = () =>
+      ask<number[][]>((done) => this.client.GetKeyboardMapping(first, last - first, done));
+    const key = first + (await keymap()).findIndex(([symbol]) => symbol === letter.charCodeAt(0));
+    const mask = modifiers.reduce((sum, name) => sum | MODIFIER_MASKS[name], 0);
+    // Neither request has a reply; a round trip after it shows that the server has served it.
+    this.client.GrabKey(this.root, 0, mask, key, 1, 1);
+    await keymap();
+    return async () => {
+      this.client.UngrabKey(this.root, key, mask);
+      await keymap();
+    };
+  }
+
+  private async describe(id: number): Promise<XWindow | null> {
+    const [{ mapState }, { width, height }, { destX: x, destY: y }, title, role] =
+      await Promise.all([
+        ask<{ mapState: number }>((done) => this.client.GetWindowAttributes(id, done)),
+        ask<{ width: number; height: number }>((done) => this.client.GetGeometry(id, done)),
+        ask<{ destX: number; destY: number }>((done) =>
+          this.client.TranslateCoordinates(id, this.root, 0, 0, done),
+        ),
+        this.property(id, '_NET_WM_NAME'),
+        this.property(id, 'WM_WINDOW_ROLE'),
+      ]);
+    if (mapState !== VIEWABLE) return null;
+    return { id, title: title.toString(), role: role.toString(), bounds: { x, y, width, height } };
+  }
+
+  private async windowIds(name: string): Promise<number[]> {
+    const data = await this.property(this.root, name);
+    return Array.from({ length: data.length / 4 }, (_, i) => data.readUInt32LE(i * 4));
+  }
+
+  private async property(window: number, name: string): Promise<Buffer> {
+    const atom = await ask<number>((done) => this.client.InternAtom(false, name, done));
+    return (
+      await ask<{ data: Buffer }>((done) =>
+        this.client.GetProperty(0, window, atom, 0, 0, 4096, done),
+      )
+    ).data;
+  }
+}

@@ -1,0 +1,58 @@
+// The package has no types; these are the requests that the harness makes.
+declare module 'x11' {
+  /** Returning true marks an error as handled. */
+  export type Callback<T> = (error: Error | null, reply: T) => boolean;
+
+  export interface Client {
+    InternAtom(onlyIfExists: boolean, name: string, done: Callback<number>): void;
+    GetProperty(
+      remove: 0,
+      window: number,
+      name: number,
+      type: 0,
+      offset: number,
+      length: number,
+      done: Callback<{ data: Buffer }>,
+    ): void;
+    GetGeometry(window: number, done: Callback<{ width: number; height: number }>): void;
+    GetWindowAttributes(window: number, done: Callback<{ mapState: number }>): void;
+    TranslateCoordinates(
+      from: number,
+      to: number,
+      x: number,
+      y: number,
+      done: Callback<{ destX: number; destY: number }>,
+    ): void;
+    GetImage(
+      format: number,
+      drawable: number,
+      x: number,
+      y: number,
+      width: number,
+      height: number,
+      planes: number,
+      done: Callback<{ data: Buffer }>,
+    ): void;
+    GetKeyboardMapping(first: number, count: number, done: Callback<number[][]>): void;
+    GrabKey(
+      window: number,
+      ownerEvents: 0,
+      modifiers: number,
+      key: number,
+      pointerMode: 1,
+      keyboardMode: 1,
+    ): void;
+    UngrabKey(window: number, key: number, modifiers: number): void;
+    terminate(): void;
+  }
+
+  export interface Display {
+    client: Client;
+    screen: [{ root: number; pixel_width: number; pixel_height: number }];
+    min_keycode: number;
+    max_keycode: number;
+  }
+
+  const x11: { createClient(options: { display: string }, done: Callback<Display>): Client };
+  export default x11;
+}
