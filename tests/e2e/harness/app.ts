@@ -79,6 +79,7 @@ export class App {
   async attach() {
     this.starts++;
     this.main = await this.hiddenWindow('main');
+    await this.main.page.waitForSelector('#root *');
     this.toasts = await this.main.record<Toast>('toast_panel');
     for (const { label } of await this.invoke<{ label: string }[]>('window.list')) {
       if (!label.endsWith('_panel_all')) continue;
