@@ -2,7 +2,9 @@
 
 namespace korvo {
 
-void AppState::add_commands([[maybe_unused]] Commands& commands) {}
+void AppState::add_commands(Commands& commands) {
+  video_export.add_commands(commands);
+}
 
 void AppState::set_up_before_main_window() {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/video_export/video_export.h"
+#include "ffmpeg/sidecar.h"
 #include "windows/context.h"
 
 namespace korvo {
@@ -8,6 +10,8 @@ namespace korvo {
 // those it uses, so it is built after them and ends before them.
 struct AppState {
   Context& context;
+  ffmpeg::Sidecar sidecar{context.store, context.tasks, context.folders, context.deployment};
+  video_export::VideoExport video_export{context, sidecar};
 
   void add_commands(Commands& commands);
 

@@ -6,6 +6,15 @@ export interface DirEntry {
   isFile: boolean;
 }
 
+function base64Of(content: Blob): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result).replace(/^.*,/, ''));
+    reader.onerror = () => reject(reader.error);
+    reader.readAsDataURL(content);
+  });
+}
+
 /** Files by absolute path, inside the application's folders and the user's save folders. */
 export const fs = {
   exists: (path: string) => shell().invoke<boolean>('fs.exists', { path }),
@@ -16,6 +25,8 @@ export const fs = {
     shell().invoke('fs.remove', { path, recursive }),
   readBase64: (path: string) => shell().invoke<string>('fs.read_file', { path }),
   writeBase64: (path: string, data: string) => shell().invoke('fs.write_file', { path, data }),
+  writeBlob: async (path: string, content: Blob) =>
+    shell().invoke('fs.write_file', { path, data: await base64Of(content) }),
 };
 
 /** Loads a `fileUrl` or a `memoryUrl`; the engine's `fetch` refuses custom schemes. */

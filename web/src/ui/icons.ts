@@ -32,6 +32,8 @@ export const ICONS = {
   'icon-ScissorOutlined': lucide.Scissors,
   'icon-ScreenrecordingOutlined': lucide.Video,
   'icon-SettingOutlined': lucide.Settings,
+  'icon-StopOutlined': lucide.Ban,
+  'icon-UploadOutlined': lucide.Upload,
   'icon-SyncOutlined1': lucide.RefreshCw,
   'icon-keyboardOutlined': lucide.Keyboard,
 

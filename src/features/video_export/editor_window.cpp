@@ -1,0 +1,54 @@
+#include "features/video_export/editor_window.h"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "windows/context.h"
+
+namespace korvo::video_export {
+namespace {
+
+Json video_crop_data(const Result<EditableRecording>& outcome) {
+  const EditableRecording recording = outcome.value_or(EditableRecording{});
+  return {{"success", outcome.has_value()},
+          {"outputPath", recording.folder.string()},
+          {"format", recording.format},
+          {"duration", std::chrono::floor<std::chrono::seconds>(recording.duration).count()},
+          {"width", recording.size.width},
+          {"height", recording.size.height}};
+}
+
+}  // namespace
+
+struct EditorWindow::State {
+  WindowRegistry& registry;
+  std::string label;
+  bool page_loaded = false;
+  std::optional<Json> data{};
+
+  void send_when_both_are_ready() const {
+    if (page_loaded && data) registry.emit_to(label, "video_crop_data", *data);
+  }
+};
+
+EditorWindow::EditorWindow(Context& context, std::function<void(EditorWindow)> on_loaded) {
+  Window& window = context.windows.build(WindowKind::kVideoCrop);
+  state_ = std::make_shared<State>(State{context.registry, window.label()});
+  window.once("video_crop_window_loaded", [editor = *this, on_loaded](Window&) {
+    editor.state_->page_loaded = true;
+    editor.state_->send_when_both_are_ready();
+    if (on_loaded) on_loaded(editor);
+  });
+}
+
+void EditorWindow::set_title(const std::string& title) const {
+  if (Window* window = state_->registry.find(state_->label)) window->set_title(title);
+}
+
+void EditorWindow::deliver(Result<EditableRecording> recording) const {
+  state_->data = video_crop_data(recording);
+  state_->send_when_both_are_ready();
+}
+
+}  // namespace korvo::video_export

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/result.h"
+#include "features/video_export/editable_recording.h"
+
+namespace korvo {
+struct Context;
+}
+
+namespace korvo::video_export {
+
+// A video editor that waits for its recording. Copies stand for the same window, and may outlive
+// it. Main thread only.
+class EditorWindow {
+ public:
+  // Opens the window. `on_loaded` runs once its page is ready, if it ever is.
+  explicit EditorWindow(Context& context, std::function<void(EditorWindow)> on_loaded = {});
+
+  void set_title(const std::string& title) const;
+
+  // The page gets the recording, or the news of a failure, as soon as it is ready.
+  void deliver(Result<EditableRecording> recording) const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace korvo::video_export

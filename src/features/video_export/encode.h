@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ffmpeg/run.h"
+
+namespace korvo::video_export {
+
+// H.264 and AAC that every player takes, with the index at the front.
+ffmpeg::Arguments mp4_arguments();
+
+// Runs ffmpeg with `output` as its last argument. What it says of a failure goes to the log.
+Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& output);
+
+// The same for a video of about `length`, which appears under its name only once it is verified.
+// Answers its real length.
+Result<ffmpeg::Seconds> encode(const Path& ffmpeg, const ffmpeg::Arguments& arguments,
+                               const Path& video, ffmpeg::Seconds length);
+
+}  // namespace korvo::video_export

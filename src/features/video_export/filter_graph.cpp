@@ -1,0 +1,72 @@
+#include "features/video_export/filter_graph.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace korvo::video_export {
+namespace {
+
+using ffmpeg::number_text;
+
+// Each filter ends in a comma. The frame rate is set last, so the length is exact at any speed.
+std::string timing_filters(const Edit& edit) {
+  std::string filters;
+  if (std::abs(edit.speed - 1) > std::numeric_limits<float>::epsilon()) {
+    filters += fmt::format("setpts={:.6f}*PTS,", 1 / edit.speed);
+  }
+  if (edit.is_gif()) filters += "fps=10,";
+  return filters;
+}
+
+std::string size_filter(const std::string& resolution) {
+  if (resolution != "320" && resolution != "960") return kEvenSizeFilter;
+  return fmt::format("scale='if(gte(iw,ih),{0},-2)':'if(gte(iw,ih),-2,{0})'", resolution);
+}
+
+// Scaled to its box first and turned afterwards, as the editor's board shows it.
+std::string image_filters(const Overlay& overlay, const Edit& edit) {
+  std::string filters;
+  if (overlay.is_animated()) {
+    filters = fmt::format("trim=duration={},{}", number_text((edit.end - edit.start).count()),
+                          timing_filters(edit));
+  }
+  filters += fmt::format("format=rgba,scale={}:{}:flags=lanczos,", overlay.width, overlay.height);
+  if (overlay.rotate != 0) {
+    filters += fmt::format("rotate={0}*PI/180:ow=rotw({0}*PI/180):oh=roth({0}*PI/180):c=none,",
+                           overlay.rotate);
+  }
+  return filters + "format=rgba";
+}
+
+// A turned image has other bounds than its box, and shares the centre with it.
+std::string position(const Overlay& overlay) {
+  if (overlay.rotate == 0) return fmt::format("{}:{}", overlay.x, overlay.y);
+  return fmt::format("{}+({}-overlay_w)/2:{}+({}-overlay_h)/2", overlay.x, overlay.width, overlay.y,
+                     overlay.height);
+}
+
+}  // namespace
+
+std::string filter_chain(const Edit& edit) {
+  return timing_filters(edit) + size_filter(edit.resolution);
+}
+
+std::string overlay_graph(const Edit& edit, bool with_audio) {
+  const std::string range = fmt::format("start={}:end={}", number_text(edit.start.count()),
+                                        number_text(edit.end.count()));
+  std::string graph =
+      fmt::format("[0:v]trim={},setpts=PTS-STARTPTS,{}[tmp0];", range, filter_chain(edit));
+  int input = 0;
+  for (const Overlay& overlay : edit.overlays) {
+    ++input;
+    graph += fmt::format("[{0}:v]{1}[v{0}];", input, image_filters(overlay, edit));
+    graph += fmt::format("[tmp{0}][v{1}]overlay={2}[tmp{1}];", input - 1, input, position(overlay));
+  }
+  graph += fmt::format("[tmp{}]format=yuv420p[vout]", input);
+  if (with_audio) graph += fmt::format(";[0:a]atrim={},asetpts=PTS-STARTPTS[aout]", range);
+  return graph;
+}
+
+}  // namespace korvo::video_export
