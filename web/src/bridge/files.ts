@@ -40,3 +40,9 @@ export function loadBlob(url: string): Promise<Blob> {
     request.send();
   });
 }
+
+/** The address of a PNG that a command answered as base64 text, which is empty when it failed. */
+export function pngDataUrl(base64: string): string {
+  if (!base64) throw new Error('the back end answered no picture');
+  return `data:image/png;base64,${base64}`;
+}

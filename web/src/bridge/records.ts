@@ -51,6 +51,8 @@ export interface DialogData {
 /** The size is in physical pixels. */
 export interface ScreenshotData extends Size {
   fileName: string;
+  /** The picture in the back end's memory; the file is written later. */
+  imageUrl: string;
   label: string;
   mainScaleFactor: number;
   from: ScreenshotSource;

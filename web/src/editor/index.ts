@@ -2,7 +2,7 @@
 export { AnnotationEditor, preloadEditor } from './AnnotationEditor';
 export { composeImageToBase64, exportAnnotationLayer } from './exportLayer';
 export { ToolType } from './model/tools';
-export { type ScreenshotEvent, useScreenshotEventStore } from './screenshotEvents';
+export { type ScreenshotEvent, useActionRequests } from './screenshotEvents';
 export { handleToolShortcut } from './shortcuts/handleToolShortcut';
 export { isTypingInField, matchShortcut } from './shortcuts/keys';
 export { hasEditorSelection, useToolBarStore } from './stores';

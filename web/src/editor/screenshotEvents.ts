@@ -1,3 +1,4 @@
+import { useEffect, useRef } from 'react';
 import { create } from 'zustand';
 
 /** What buttons and keys ask of the page that hosts the editor. */
@@ -22,3 +23,19 @@ export const useScreenshotEventStore = create<{
   triggerScreenshotEvent: (screenshotEvent) => set({ screenshotEvent }),
   resetEvent: () => set({ screenshotEvent: null }),
 }));
+
+/** Hands each request to the latest `handler` and resets it, while the component is mounted. */
+export function useActionRequests(handler: (event: ScreenshotEvent) => void): void {
+  const latest = useRef(handler);
+  latest.current = handler;
+
+  useEffect(
+    () =>
+      useScreenshotEventStore.subscribe(({ screenshotEvent, resetEvent }) => {
+        if (!screenshotEvent) return;
+        resetEvent();
+        latest.current(screenshotEvent);
+      }),
+    [],
+  );
+}

@@ -37,6 +37,17 @@ export const ICONS = {
   'icon-SyncOutlined1': lucide.RefreshCw,
   'icon-keyboardOutlined': lucide.Keyboard,
 
+  'icon-ArrowRightOutlined': lucide.ArrowRight,
+  'icon-FitWindowOutlined': lucide.Fullscreen,
+  'icon-FlipHorizontalOutlined': lucide.FlipHorizontal2,
+  'icon-FlipVerticalOutlined': lucide.FlipVertical2,
+  'icon-LeftOutlined': lucide.ChevronLeft,
+  'icon-OriginalSizeOutlined': lucide.Scan,
+  'icon-RotateLeftOutlined': lucide.RotateCcwSquare,
+  'icon-RotateRightOutlined': lucide.RotateCwSquare,
+  'icon-ZoomInOutlined': lucide.ZoomIn,
+  'icon-ZoomOutOutlined': lucide.ZoomOut,
+
   'icon-SoundOutlined': lucide.Volume2,
   'icon-SoundoffOutlined': lucide.VolumeX,
   'icon-SoundoffdarkOutlined': lucide.VolumeX,

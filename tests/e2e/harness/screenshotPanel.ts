@@ -1,0 +1,36 @@
+import type { App } from './app';
+import type { AppWindow } from './appWindow';
+import type { Desktop } from './desktop';
+import type { Rect } from './geometry';
+import type { Picture } from './picture';
+import { until } from './until';
+
+/** Presses a shortcut and waits until the frozen desktop is shown and takes keys. */
+export async function startScreenshot(
+  app: App,
+  desktop: Desktop,
+  keys = 'alt+z',
+): Promise<AppWindow> {
+  await desktop.press(keys);
+  const panel = await app.window('screenshot_panel_all');
+  await panel.page.waitForSelector('#operation-btn');
+  await panel.focused();
+  return panel;
+}
+
+/** Drags out the region and waits for the toolbar. */
+export async function selectRegion(
+  panel: AppWindow,
+  desktop: Desktop,
+  { x, y, width, height }: Rect,
+) {
+  await desktop.drag({ x, y }, { x: x + width, y: y + height });
+  await panel.find('复制');
+}
+
+/** The picture that `action` puts on the clipboard, as another process reads it. */
+export async function copiedBy(desktop: Desktop, action: () => Promise<unknown>): Promise<Picture> {
+  await desktop.setClipboardText('nothing was copied');
+  await action();
+  return until('a picture on the clipboard', () => desktop.clipboardImage());
+}
