@@ -4,6 +4,9 @@ namespace korvo {
 
 void AppState::add_commands(Commands& commands) {
   video_export.add_commands(commands);
+  pins.add_commands(commands);
+  screenshot.add_commands(commands);
+  region_actions.add_commands(commands);
 }
 
 void AppState::set_up_before_main_window() {}

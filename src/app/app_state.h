@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/screenshot/region_actions.h"
 #include "features/video_export/video_export.h"
 #include "ffmpeg/sidecar.h"
 #include "windows/context.h"
@@ -12,6 +13,10 @@ struct AppState {
   Context& context;
   ffmpeg::Sidecar sidecar{context.store, context.tasks, context.folders, context.deployment};
   video_export::VideoExport video_export{context, sidecar};
+  pin::Pins pins{context};
+  screenshot::Delivery delivery{context};
+  screenshot::Screenshot screenshot{context};
+  screenshot::RegionActions region_actions{context, screenshot, delivery, pins};
 
   void add_commands(Commands& commands);
 

@@ -15,9 +15,6 @@
 namespace korvo {
 namespace {
 
-// Within what the window system and the engine can draw.
-constexpr int kMaxSide = 16'384;
-
 Qt::WindowFlags flags_of(const WindowStyle& style) {
   Qt::WindowFlags flags = style.skip_taskbar ? Qt::Tool : Qt::Window;
   flags |= Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;

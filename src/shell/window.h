@@ -51,6 +51,9 @@ class Window {
  public:
   using Handler = std::function<void(Window&)>;
 
+  // Within what the window system and the engine can draw.
+  static constexpr int kMaxSide = 16'384;
+
   Window(WindowRegistry& registry, WindowOptions options);
   ~Window();
 

@@ -23,7 +23,7 @@ class XScreenCapture : public ScreenCapture {
   Result<std::vector<Rgba>> capture(PhysicalRect area) const override {
     const auto x = XConnection::open();
     if (!x) return fail(x.error());
-    if (is_wayland_session(*x)) return fail("Wayland 会话不支持截屏，请改用 X11");
+    if (is_wayland_session(*x)) return fail("不支持 Wayland 会话");
     return read_pixels(*x, x->root(), area);
   }
 };

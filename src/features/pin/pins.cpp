@@ -1,0 +1,72 @@
+#include "features/pin/pins.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "features/pin/pin_geometry.h"
+#include "imaging/codec.h"
+#include "shell/commands.h"
+#include "windows/context.h"
+
+namespace korvo::pin {
+
+void Pins::pin_screenshot(imaging::Picture picture, PhysicalPoint place, const Path& auto_save_path,
+                          Reply<> done) {
+  log::info("[截图] pin");
+  log::info("[截图] auto_save_path: {}", auto_save_path);
+  const std::string name = auto_save_path.has_stem() ? auto_save_path.stem().string()
+                                                     : std::to_string(unique_timestamp_ms());
+  const Path file = context_.folders.pins() / (name + ".png");
+  const auto selection = PhysicalRect::at(place, picture.image().size());
+
+  context_.tasks.run([picture, file] { return picture.save(file); },
+                     [=, this](Result<> saved) {
+                       if (!saved) {
+                         log::error("[截图] pin 保存图片失败: {}", saved.error());
+                         return done(saved);
+                       }
+                       log::info("[截图] pin 保存路径: {}", file);
+                       open_over(selection, name);
+                       done({});
+                     });
+}
+
+void Pins::open_over(PhysicalRect selection, const std::string& name) {
+  const double scale_factor = platform::current_layout(context_.display)
+                                  .get_monitor_at_point(selection.origin())
+                                  .scale_factor;
+  const WindowRequest request{
+      .label = fmt::format("{}{}", window_row(WindowKind::kPin).label, name),
+      .bounds = window_over(selection, scale_factor)};
+  context_.windows.build(WindowKind::kPin, request).set_scale_factor(scale_factor);
+}
+
+void Pins::show_pin_window(const std::string& label, const Path& file, Reply<> reply) {
+  log::info("[show_pin_window] 创建 Pin 窗口: {}", label);
+  if (context_.windows.find(label)) {
+    log::info("[show_pin_window] Pin 窗口已存在，显示窗口: {}", label);
+    context_.windows.show_window(label);
+    context_.windows.refresh_pin_window(label);
+    return reply({});
+  }
+  context_.tasks.run(
+      [file] { return imaging::load(file).map(&imaging::Image::size); },
+      [=, this](Result<PhysicalSize> size) {
+        if (size) {
+          const platform::Monitor monitor = platform::current_layout(context_.display).primary();
+          context_.windows.build(WindowKind::kPin,
+                                 {.label = label, .bounds = window_centered(*size, monitor)});
+        } else {
+          log::error("[show_pin_window] 打开图片失败: {}", size.error());
+        }
+        reply({});
+      });
+}
+
+void Pins::add_commands(Commands& commands) {
+  commands.async("show_pin_window", {"label", "imgUrl"},
+                 [this](Reply<> reply, std::string label, Path file) {
+                   show_pin_window(label, file, std::move(reply));
+                 });
+}
+
+}  // namespace korvo::pin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "imaging/picture.h"
+
+namespace korvo {
+class Commands;
+struct Context;
+}  // namespace korvo
+
+namespace korvo::pin {
+
+// Pictures that float above all windows. A pin's page finds its file from the window's label.
+class Pins {
+ public:
+  explicit Pins(Context& context) : context_(context) {}
+
+  // Opens a pin with the picture's corner at `place` on the desktop. It takes the name of the
+  // gallery file at `auto_save_path`, if one is given, so that it shows later edits of that file.
+  void pin_screenshot(imaging::Picture picture, PhysicalPoint place, const Path& auto_save_path,
+                      Reply<> done);
+
+  void add_commands(Commands& commands);
+
+ private:
+  void open_over(PhysicalRect selection, const std::string& name);
+  void show_pin_window(const std::string& label, const Path& file, Reply<> reply);
+
+  Context& context_;
+};
+
+}  // namespace korvo::pin

@@ -1,0 +1,118 @@
+#include "features/screenshot/delivery.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+#include "features/screenshot/thumbnail.h"
+#include "windows/context.h"
+
+namespace korvo::screenshot {
+namespace {
+
+using imaging::Picture;
+
+constexpr int kClipboardRetries = 20;
+constexpr std::chrono::milliseconds kRetryDelay{100};
+
+Result<> encode_for_clipboard(const Picture& picture) {
+  const Result<std::string>& png = picture.png();
+  if (!png) {
+    log::error("[crop_image] 图片编码失败: {}", png.error());
+    return fail(png.error());
+  }
+  log::info("[crop_image] 图片编码成功，大小: {} 字节", png->size());
+  return {};
+}
+
+Result<> write_files(const Picture& picture, const Path& file, SaveKind kind,
+                     const Path& thumbnails) {
+  if (const Result<> saved = picture.save(file); !saved) {
+    log::error("[save_image] 保存图片失败: {}", saved.error());
+    return saved;
+  }
+  log::info("[save_image] 图片保存成功: {}", file);
+  if (kind != SaveKind::kGallery) return {};
+  log::info("[save_image] 正在生成缩略图");
+  return write_thumbnail(picture.image(), thumbnails / file.filename());
+}
+
+}  // namespace
+
+Delivery::Delivery(Context& context)
+    : Delivery({context.folders, context.tasks, context.store, context.clipboard, context.messages,
+                [&context](const std::string& file_name) {
+                  context.registry.emit_to(kMainWindow, "file_saved", file_name);
+                }}) {}
+
+void Delivery::copy(Picture picture, Path auto_save_path, Reply<> done) {
+  log::info("[copy_image] 正在复制图片到剪贴板，图片尺寸: {}x{}", picture.image().width(),
+            picture.image().height());
+  const auto after_copy = [=, this](Result<> copied) {
+    if (!copied) return done(copied);
+    services_.messages.success("已复制到剪贴板");
+    if (!keeps_every_picture()) return done({});
+    log::info("[crop_image] 已开启自动保存，正在保存图片到: {}", auto_save_path);
+    save(picture, auto_save_path, SaveKind::kGallery, [this, done](Result<> saved) {
+      if (!saved) services_.messages.error("保存失败");
+      done({});
+    });
+  };
+  const auto after_encoding = [=, this](Result<> encoded) {
+    if (!encoded) return done(encoded);
+    const Result<> written = services_.clipboard.write_png(*picture.png());
+    if (!written) {
+      log::error("[crop_image] 写入剪贴板失败: {}", written.error());
+      return write_clipboard_with_retry(picture, 1, after_copy);
+    }
+    log::info("[crop_image] 图片已成功复制到剪贴板");
+    after_copy({});
+  };
+  services_.tasks.run([picture] { return encode_for_clipboard(picture); }, after_encoding);
+}
+
+void Delivery::write_clipboard_with_retry(Picture picture, int attempt, Reply<> done) {
+  services_.tasks.after(kRetryDelay, [=, this] {
+    log::warn("[crop_image] 第{}次重试写入剪贴板...", attempt);
+    const Result<> written = services_.clipboard.write_png(*picture.png());
+    if (written) {
+      log::info("[crop_image] 第{}次重试成功写入剪贴板", attempt);
+      return done({});
+    }
+    log::warn("[crop_image] 第{}次重试失败: {}", attempt, written.error());
+    if (attempt < kClipboardRetries) return write_clipboard_with_retry(picture, attempt + 1, done);
+    log::error("[crop_image] 写入剪贴板失败（重试{}次后）: {}", kClipboardRetries, written.error());
+    done(written);
+  });
+}
+
+void Delivery::save(Picture picture, Path file, SaveKind kind, Reply<> done) {
+  log::info("[save_image] 正在保存图片，类型: {}, 路径: {}, 尺寸: {}x{}",
+            kind == SaveKind::kSaveAs ? "saveAs" : "save", file, picture.image().width(),
+            picture.image().height());
+  const Path thumbnails = services_.folders.thumbnails();
+  const auto announce = [=, this](Result<> saved) {
+    if (saved && kind == SaveKind::kSaveAs) {
+      log::info("[save_image] 显示保存成功提示");
+      services_.messages.success("已保存");
+    } else if (saved) {
+      services_.announce_in_gallery(file.filename());
+      log::info("[gen_thumbnail] 已通知前端文件保存完成");
+    }
+    done(saved);
+  };
+  services_.tasks.run([=] { return write_files(picture, file, kind, thumbnails); }, announce);
+}
+
+void Delivery::auto_save(Picture picture, Path file, Reply<> done) {
+  if (!keeps_every_picture()) return done({});
+  save(std::move(picture), std::move(file), SaveKind::kGallery, [done](Result<> saved) {
+    if (!saved) log::error("[handle_auto_save] 自动保存图片失败: {}", saved.error());
+    done(saved);
+  });
+}
+
+bool Delivery::keeps_every_picture() const {
+  return services_.store.flag("copy_auto_save");
+}
+
+}  // namespace korvo::screenshot

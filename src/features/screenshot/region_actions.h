@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "features/pin/pins.h"
+#include "features/screenshot/delivery.h"
+#include "features/screenshot/region.h"
+#include "features/screenshot/screenshot.h"
+
+namespace korvo::screenshot {
+
+// The commands that act on a selection: copy, save or pin it, hand it to a page, read its codes.
+class RegionActions {
+ public:
+  RegionActions(Context& context, const Screenshot& screenshot, Delivery& delivery, pin::Pins& pins)
+      : context_(context), screenshot_(screenshot), delivery_(delivery), pins_(pins) {}
+
+  void add_commands(Commands& commands);
+
+ private:
+  // How the user chose to end the screenshot.
+  struct Order {
+    std::string action;
+    Path file;
+    Path auto_save_path;
+  };
+
+  Region locate(const std::string& monitor_id, PhysicalRect area) const;
+  void finish(Region region, std::string mask, Order order, Reply<> reply);
+  void deliver(const imaging::Picture& picture, PhysicalPoint place, const Order& order,
+               Reply<> reply);
+  void report(const Order& order, const Result<>& outcome);
+
+  Context& context_;
+  const Screenshot& screenshot_;
+  Delivery& delivery_;
+  pin::Pins& pins_;
+  Screen screen_ = platform::make_screen_capture();
+};
+
+}  // namespace korvo::screenshot

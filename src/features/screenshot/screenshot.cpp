@@ -1,0 +1,112 @@
+#include "features/screenshot/screenshot.h"
+
+#include <fmt/ranges.h>
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "features/screenshot/snap_targets.h"
+#include "imaging/bmp.h"
+#include "shell/commands.h"
+#include "windows/context.h"
+
+namespace korvo::screenshot {
+namespace {
+
+constexpr char kTag[] = "[截图][open_screenshot_event]";
+
+}  // namespace
+
+// All that the panel needs, made on a worker.
+struct Screenshot::Shot {
+  imaging::Image desktop;
+  std::string bitmap;
+  Json window_positions;
+};
+
+Screenshot::Screenshot(Context& context)
+    : context_(context), frozen_(context.tasks, context.folders.temp) {
+  context.panels.screenshot.on_hidden([this] { context_.memory_files.withdraw(bitmap_name_); });
+}
+
+void Screenshot::open(const std::string& from) {
+  CapturePanel& panel = context_.panels.screenshot;
+  const auto refuse = [&](std::string_view reason) {
+    log::warn("{} {}", kTag, reason);
+    panel.restore_main_window();
+  };
+
+  log::info("{} 开始执行截图操作，来源: {}", kTag, from);
+  if (context_.store.flag("forbidden")) return refuse("禁止操作");
+  if (in_progress_) return log::warn("{} 跳过重复截图", kTag);
+  if (!panel.is_loaded()) return refuse("截图窗口未加载完成，无法继续操作");
+  log::info("{} 截图窗口已加载完成", kTag);
+  if (is_panel_up()) return;
+
+  const platform::MonitorLayout layout = platform::current_layout(context_.display);
+  log::info("{} 获取到的显示器ID列表: {}", kTag, layout.monitor_ids());
+  if (layout.monitors.empty()) return refuse("未检测到可用显示器或屏幕ID列表为空");
+  capture(layout, from);
+}
+
+bool Screenshot::is_panel_up() const {
+  const bool up = context_.panels.screenshot.is_visible() || context_.panels.recording.is_visible();
+  if (up) log::info("{} 截图窗口已经显示，跳过", kTag);
+  return up;
+}
+
+void Screenshot::capture(const platform::MonitorLayout& layout, const std::string& from) {
+  in_progress_ = true;
+  const auto take = [this, layout] {
+    return capture_desktop(screen_, layout).map([&](imaging::Image desktop) {
+      std::string bitmap = imaging::encode_bmp(desktop);
+      return Shot{std::move(desktop), std::move(bitmap), window_positions(*window_list_, layout)};
+    });
+  };
+  context_.tasks.run(take, [=, this](Result<Shot> shot) {
+    in_progress_ = false;
+    if (!shot) {
+      context_.messages.error("截图失败: " + shot.error());
+      return context_.panels.screenshot.restore_main_window();
+    }
+    // The recording panel may have opened meanwhile.
+    if (!is_panel_up()) show(*std::move(shot), layout, from);
+  });
+}
+
+void Screenshot::show(Shot shot, const platform::MonitorLayout& layout, const std::string& from) {
+  frozen_.replace({imaging::share(std::move(shot.desktop)), layout.bounds.origin()});
+  // A new name each time, so that the engine cannot answer from its cache.
+  bitmap_name_ = fmt::format("screenshot_bg_{}.bmp", unique_timestamp_ms());
+  context_.memory_files.publish(
+      bitmap_name_, {"image/bmp", std::make_shared<std::string>(std::move(shot.bitmap))});
+
+  CapturePanel& panel = context_.panels.screenshot;
+  Window& window = panel.window();
+  panel.cover(layout);
+  window.emit("screenshot_data", {{"fileName", FrozenDesktop::kFileName},
+                                  {"imageUrl", "korvo-file://memory/" + bitmap_name_},
+                                  {"label", window.label()},
+                                  {"width", layout.bounds.width},
+                                  {"height", layout.bounds.height},
+                                  {"mainScaleFactor", layout.primary().scale_factor},
+                                  {"from", from}});
+  window.emit("screenshot_window_positions", shot.window_positions);
+  log::info("{} 正在打开截图窗口 {}", kTag, window.label());
+  panel.show_fullscreen_panel();
+}
+
+void Screenshot::add_commands(Commands& commands) {
+  commands.sync("open_screenshot_event", {"from"},
+                [this](std::optional<std::string> from) { from ? open(*from) : open(); });
+  commands.sync("activate_screenshot_window_by_cursor", {}, [this] {
+    if (!context_.panels.screenshot.is_visible()) return;
+    context_.panels.screenshot.window().focus();
+    log::info("[activate_screenshot_window_by_cursor] 重新聚焦Windows截图窗口");
+  });
+  commands.sync("switch_color_picker_mode", {"mode"}, [this](std::string mode) {
+    context_.store.set_store_value("color_picker_mode", mode);
+    context_.registry.emit_all("switch_color_picker_mode", mode);
+  });
+}
+
+}  // namespace korvo::screenshot

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/path.h"
+#include "base/result.h"
+#include "imaging/image.h"
+
+namespace korvo::imaging {
+
+// A finished image on its way to the clipboard and to files. Copies share one PNG encoding, made
+// by whichever thread first needs it.
+class Picture {
+ public:
+  Picture(SharedImage image);
+
+  const Image& image() const;
+
+  // These two block.
+  const Result<std::string>& png() const;
+  Result<> save(const Path& file) const;
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace korvo::imaging
