@@ -7,6 +7,8 @@ void AppState::add_commands(Commands& commands) {
   pins.add_commands(commands);
   screenshot.add_commands(commands);
   region_actions.add_commands(commands);
+  preview.add_commands(commands);
+  image_edit.add_commands(commands);
 }
 
 void AppState::set_up_before_main_window() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/image_edit/image_edit.h"
+#include "features/preview/preview.h"
 #include "features/screenshot/region_actions.h"
 #include "features/video_export/video_export.h"
 #include "ffmpeg/sidecar.h"
@@ -17,6 +19,8 @@ struct AppState {
   screenshot::Delivery delivery{context};
   screenshot::Screenshot screenshot{context};
   screenshot::RegionActions region_actions{context, screenshot, delivery, pins};
+  preview::Preview preview{context};
+  image_edit::ImageEdit image_edit{context, delivery};
 
   void add_commands(Commands& commands);
 

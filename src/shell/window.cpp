@@ -86,7 +86,7 @@ bool Window::is_visible() const {
 
 void Window::focus() {
   if (!is_visible()) return;
-  if (view_->isMinimized()) view_->setWindowState(view_->windowState() & ~Qt::WindowMinimized);
+  unminimize();
   // Qt's own request covers a window that is not mapped yet.
   view_->raise();
   view_->activateWindow();
@@ -96,6 +96,10 @@ void Window::focus() {
 
 void Window::minimize() {
   if (style_.minimizable) view_->showMinimized();
+}
+
+void Window::unminimize() {
+  if (view_->isMinimized()) view_->setWindowState(view_->windowState() & ~Qt::WindowMinimized);
 }
 
 void Window::toggle_maximize() {

@@ -67,6 +67,7 @@ class Window {
   // Also restores a minimised window. A hidden one stays hidden.
   void focus();
   void minimize();
+  void unminimize();
   void toggle_maximize();
   // Asks the close policy, which may hide the window instead.
   void close();

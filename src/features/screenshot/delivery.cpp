@@ -50,7 +50,7 @@ void Delivery::copy(Picture picture, Path auto_save_path, Reply<> done) {
   const auto after_copy = [=, this](Result<> copied) {
     if (!copied) return done(copied);
     services_.messages.success("已复制到剪贴板");
-    if (!keeps_every_picture()) return done({});
+    if (auto_save_path.empty() || !keeps_every_picture()) return done({});
     log::info("[crop_image] 已开启自动保存，正在保存图片到: {}", auto_save_path);
     save(picture, auto_save_path, SaveKind::kGallery, [this, done](Result<> saved) {
       if (!saved) services_.messages.error("保存失败");

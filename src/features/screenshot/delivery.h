@@ -37,7 +37,8 @@ class Delivery {
   explicit Delivery(Context& context);
   explicit Delivery(Services services) : services_(std::move(services)) {}
 
-  // Also makes the automatic save. When only that fails the user is told so, and the copy counts.
+  // Also makes the automatic save, unless its path is empty. When only that fails the user is told
+  // so, and the copy counts.
   void copy(imaging::Picture picture, Path auto_save_path, Reply<> done);
 
   // The format follows the extension. A failure leaves an existing file as it was.
