@@ -13,4 +13,4 @@ pkg_check_modules(Brotli REQUIRED IMPORTED_TARGET libbrotlidec)
 pkg_check_modules(Pulse REQUIRED IMPORTED_TARGET libpulse)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET
-  xcb xcb-composite xcb-ewmh xcb-keysyms xcb-randr xcb-shape xcb-shm xcb-xtest)
+  xcb xcb-composite xcb-ewmh xcb-keysyms xcb-randr xcb-shape xcb-shm xcb-xtest xkbcommon)

@@ -1,5 +1,9 @@
 #include "app/app_state.h"
 
+#include "app/device.h"
+#include "features/diagnostics/memory_monitor.h"
+#include "features/shortcuts/app_shortcuts.h"
+
 namespace korvo {
 
 void AppState::add_commands(Commands& commands) {
@@ -9,11 +13,25 @@ void AppState::add_commands(Commands& commands) {
   region_actions.add_commands(commands);
   preview.add_commands(commands);
   image_edit.add_commands(commands);
+  auto_start.add_commands(commands);
+  shortcuts.add_commands(commands);
+  tray.add_commands(commands);
+  updater.add_commands(commands);
 }
 
-void AppState::set_up_before_main_window() {}
+void AppState::set_up_before_main_window() {
+  shortcuts.register_global_shortcuts();
+  shortcuts.init_conflict_tip();
+  auto_start.init_auto_start();
+}
 
-void AppState::set_up_after_main_window() {}
+void AppState::set_up_after_main_window() {
+  tray.create_tray();
+  init_device_id(context.store);
+  shortcuts::init_app_shortcuts(context.store);
+  updater.update_check_task();
+  diagnostics::start_memory_monitoring(context.tasks, context.folders);
+}
 
 void AppState::shut_down() {}
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "features/autostart/auto_start.h"
 #include "features/image_edit/image_edit.h"
 #include "features/preview/preview.h"
 #include "features/screenshot/region_actions.h"
+#include "features/shortcuts/shortcuts.h"
+#include "features/tray/tray.h"
+#include "features/update/updater.h"
 #include "features/video_export/video_export.h"
 #include "ffmpeg/sidecar.h"
 #include "windows/context.h"
@@ -21,6 +25,10 @@ struct AppState {
   screenshot::RegionActions region_actions{context, screenshot, delivery, pins};
   preview::Preview preview{context};
   image_edit::ImageEdit image_edit{context, delivery};
+  autostart::AutoStart auto_start{context};
+  shortcuts::Shortcuts shortcuts{context, [this](auto shortcut) { perform(shortcut); }};
+  tray::Tray tray{context, tray_actions()};
+  update::Updater updater{context, [this] { return is_capturing(); }};
 
   void add_commands(Commands& commands);
 
@@ -30,6 +38,12 @@ struct AppState {
 
   // Ends what must not outlive the process. Workers are stopped after this, then the features.
   void shut_down();
+
+ private:
+  void open_main_window();
+  void perform(shortcuts::Shortcut shortcut);
+  tray::Actions tray_actions();
+  bool is_capturing() const;
 };
 
 }  // namespace korvo

@@ -1,6 +1,5 @@
 #include "app/run.h"
 
-#include <QCoreApplication>
 #include <QLockFile>
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include "app/application.h"
 #include "base/identity.h"
 #include "base/log.h"
+#include "features/autostart/auto_start.h"
 #include "platform/system.h"
 #include "platform/termination.h"
 
@@ -40,18 +40,18 @@ int run(const std::vector<std::string>& arguments, AssetTable pages) {
   std::string executable;
   {
     WebEngine engine(arguments.front().c_str(), std::move(pages));
-    // Asked now: once an update has replaced the file, the system no longer knows its path.
-    executable = QCoreApplication::applicationFilePath().toStdString();
+    executable = executable_path();
     Application application(engine, **display, *folders);
     const auto termination =
         platform::make_termination_watch([&] { application.lifetime().exit(); });
 
-    application.setup_app(std::ranges::count(arguments, "--autostart") > 0);
+    application.setup_app(std::ranges::count(arguments, std::string(autostart::kArgument)) > 0);
     const int exit_code = engine.run();
     if (!application.lifetime().restart_requested()) return exit_code;
   }
   single_instance.unlock();
-  return refuse("cannot restart: " + platform::replace_process(executable, {}).error());
+  const std::vector<std::string> options(arguments.begin() + 1, arguments.end());
+  return refuse("cannot restart: " + platform::replace_process(executable, options).error());
 }
 
 }  // namespace korvo

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/path.h"
+
 namespace korvo {
 
 inline constexpr char kProductName[] = "KorvoAI截图";
@@ -10,5 +12,8 @@ inline constexpr char kPackageName[] = "korvo-screenshot";
 inline constexpr char kIdentifier[] = "ror.ozezodurodavidu.dud";
 
 std::string app_version();
+
+// As it was when first asked: once an update has replaced the file, the system no longer knows.
+Path executable_path();
 
 }  // namespace korvo

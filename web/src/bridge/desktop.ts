@@ -39,3 +39,11 @@ export const appProcess = {
 export const clipboard = {
   writeImageFile: (path: string) => shell().invoke('clipboard.write_image', { path }),
 };
+
+export const globalShortcut = {
+  /** Whether the system would grant the combination, or has granted it to us. */
+  isAvailable: (shortcut: string) =>
+    shell().invoke<boolean>('global_shortcut.is_available', { shortcut }),
+  /** Until the next `sync_*_shortcut_event`. */
+  unregisterAll: () => shell().invoke('global_shortcut.unregister_all', {}),
+};

@@ -12,6 +12,10 @@ interface PageRoute {
 export const ROUTES: PageRoute[] = [
   { path: '/', load: () => import('../home/HomePage') },
   { path: '/save', load: () => import('../save/SavePage') },
+  { path: '/shortcut', load: () => import('../shortcut/ShortcutPage') },
+  { path: '/about', load: () => import('../about/AboutPage') },
+  { path: '/update', load: () => import('../update/UpdatePage') },
+  { path: '/joinCommunity', load: () => import('../joinCommunity/JoinCommunityPage') },
   { path: '/toast', load: () => import('../toast/ToastPage'), bare: true },
   { path: '/modal', load: () => import('../modal/ModalPage') },
   { path: '/pin', load: () => import('../pin/PinPage'), bare: true },

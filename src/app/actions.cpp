@@ -1,0 +1,48 @@
+// What the global shortcuts and the tray ask of the other features.
+
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "base/log.h"
+
+namespace korvo {
+
+void AppState::open_main_window() {
+  if (context.store.flag("forbidden")) return log::info("[主界面] 禁止操作");
+  std::ignore = context.windows.show_window(kMainWindow);
+}
+
+void AppState::perform(shortcuts::Shortcut shortcut) {
+  using enum shortcuts::Shortcut;
+  switch (shortcut) {
+    case kScreenshot:
+      return screenshot.open("screenshot");
+    case kRecording:
+      return;
+    case kOpenMain:
+      return open_main_window();
+    case kExtractText:
+      return screenshot.open("extract_text");
+    case kTranslate:
+      return screenshot.open("translate");
+    case kExplain:
+      return screenshot.open("explain");
+  }
+}
+
+tray::Actions AppState::tray_actions() {
+  return {
+      .open_main = [this] { open_main_window(); },
+      .screenshot = [this] { screenshot.open("screenshot"); },
+      .screen_recording = [] {},
+      .scroll_screenshot = [] {},
+      .switch_auto_start = [this] { auto_start.switch_auto_start(); },
+      .choose_wrap = [this] { context.windows.build(WindowKind::kChooseWrap).focus(); },
+  };
+}
+
+bool AppState::is_capturing() const {
+  return std::ranges::any_of(context.panels.all(), &CapturePanel::is_visible);
+}
+
+}  // namespace korvo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/result.h"
+
+namespace korvo::update {
+
+// `public_key` and `signature` are the texts of minisign's two files, each encoded as Base64.
+Result<> verify_signature(std::string_view bytes, std::string_view signature,
+                          std::string_view public_key);
+
+}  // namespace korvo::update
