@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/autostart/auto_start.h"
+#include "features/folders/save_folders.h"
 #include "features/image_edit/image_edit.h"
 #include "features/preview/preview.h"
 #include "features/screenshot/region_actions.h"
@@ -25,6 +26,7 @@ struct AppState {
   screenshot::RegionActions region_actions{context, screenshot, delivery, pins};
   preview::Preview preview{context};
   image_edit::ImageEdit image_edit{context, delivery};
+  folders::SaveFolders save_folders{context};
   autostart::AutoStart auto_start{context};
   shortcuts::Shortcuts shortcuts{context, [this](auto shortcut) { perform(shortcut); }};
   tray::Tray tray{context, tray_actions()};

@@ -49,7 +49,7 @@ void Application::add_commands() {
   add_window_services(commands_, registry_, context_.display);
   add_event_services(commands_, registry_);
   add_store_services(commands_, store_);
-  add_file_services(commands_, file_scope_, tasks_);
+  add_file_services(commands_, file_scope_, *clipboard_, tasks_);
   add_desktop_services(commands_, registry_);
   lifetime_.add_commands(commands_);
   windows_.add_commands(commands_);

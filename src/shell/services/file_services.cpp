@@ -26,7 +26,8 @@ Result<> make_one_folder(const Path& folder) {
 
 }  // namespace
 
-void add_file_services(Commands& commands, const FileScope& scope, Tasks& tasks) {
+void add_file_services(Commands& commands, const FileScope& scope, Clipboard& clipboard,
+                       Tasks& tasks) {
   // On a worker, because a save folder can be on a slow or absent drive.
   const auto in_scope = [&](auto reply, Path path, auto operation) {
     tasks.run([scope, path, operation] { return scope.check(path).and_then(operation); }, reply);
@@ -55,6 +56,12 @@ void add_file_services(Commands& commands, const FileScope& scope, Tasks& tasks)
                          [&](const std::string& bytes) { return replace_file(file, bytes); });
                    });
                  });
+  commands.async("clipboard.write_image", {"path"}, [=, &clipboard](Reply<> reply, Path png_file) {
+    const auto write = [reply, &clipboard](Result<std::string> png) {
+      reply(png.and_then([&](const std::string& bytes) { return clipboard.write_png(bytes); }));
+    };
+    in_scope(write, png_file, read_file);
+  });
 }
 
 }  // namespace korvo

@@ -3,6 +3,7 @@
 #include "base/store.h"
 #include "base/tasks.h"
 #include "platform/display.h"
+#include "shell/clipboard.h"
 #include "shell/commands.h"
 #include "shell/permissions.h"
 #include "shell/window_registry.h"
@@ -14,7 +15,8 @@ namespace korvo {
 void add_window_services(Commands& commands, WindowRegistry& windows, platform::Display& display);
 void add_event_services(Commands& commands, WindowRegistry& windows);
 void add_store_services(Commands& commands, Store& store);
-void add_file_services(Commands& commands, const FileScope& scope, Tasks& tasks);
+void add_file_services(Commands& commands, const FileScope& scope, Clipboard& clipboard,
+                       Tasks& tasks);
 // Dialogs, the opener and the log.
 void add_desktop_services(Commands& commands, WindowRegistry& windows);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "base/path.h"
+#include "base/result.h"
+
+// The gallery on disk. Its thumbnails are its only index: a saved file without one is lost to
+// the gallery, and a file without one is a stranger's, never to be touched. All of this blocks.
+namespace korvo::folders {
+
+struct GalleryLocation {
+  Path thumbnails;
+  // The folder that the user chose; empty while the files lie in `own_folders`.
+  Path folder;
+  std::vector<Path> own_folders;
+  // Earlier gallery folders that a failed or interrupted move has not emptied.
+  std::vector<Path> former_folders;
+};
+
+// "1_gif.png" stands for "1.gif", "1_12s.png" for "1.mp4", and any other thumbnail for its
+// namesake.
+std::string source_name(const std::string& thumbnail_name);
+
+Result<std::vector<Path>> list_thumbnails(const Path& thumbnails);
+
+struct Pruning {
+  std::size_t checked = 0;
+  std::size_t removed = 0;
+};
+
+// Removes the thumbnails whose files are gone. With a folder out of reach, nothing is known to be.
+Result<Pruning> prune_thumbnails(const GalleryLocation& gallery);
+
+struct MoveProgress {
+  std::size_t current = 0;
+  std::size_t total = 0;
+  std::string file_name;
+  std::size_t error_count = 0;
+};
+
+struct MoveOutcome {
+  MoveProgress last;
+  // The folders that may still hold files of the gallery.
+  std::vector<Path> former_folders;
+};
+
+// Moves every file of the gallery that lies elsewhere into `gallery.folder`, going on after a
+// failure. Reports the first file and then each whole percent.
+Result<MoveOutcome> gather_gallery(const GalleryLocation& gallery,
+                                   const std::function<void(const MoveProgress&)>& report,
+                                   std::stop_token stop);
+
+}  // namespace korvo::folders
