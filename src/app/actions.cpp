@@ -35,7 +35,7 @@ tray::Actions AppState::tray_actions() {
       .open_main = [this] { open_main_window(); },
       .screenshot = [this] { screenshot.open("screenshot"); },
       .screen_recording = [] {},
-      .scroll_screenshot = [] {},
+      .scroll_screenshot = [this] { scroll_screenshot.open_scroll_screenshot_event({}); },
       .switch_auto_start = [this] { auto_start.switch_auto_start(); },
       .choose_wrap = [this] { context.windows.build(WindowKind::kChooseWrap).focus(); },
   };

@@ -18,6 +18,7 @@ void AppState::add_commands(Commands& commands) {
   tray.add_commands(commands);
   updater.add_commands(commands);
   save_folders.add_commands(commands);
+  scroll_screenshot.add_commands(commands);
 }
 
 void AppState::set_up_before_main_window() {

@@ -5,6 +5,8 @@
 #include "features/image_edit/image_edit.h"
 #include "features/preview/preview.h"
 #include "features/screenshot/region_actions.h"
+#include "features/scroll/area_capture.h"
+#include "features/scroll/scroll_screenshot.h"
 #include "features/shortcuts/shortcuts.h"
 #include "features/tray/tray.h"
 #include "features/update/updater.h"
@@ -23,7 +25,6 @@ struct AppState {
   pin::Pins pins{context};
   screenshot::Delivery delivery{context};
   screenshot::Screenshot screenshot{context};
-  screenshot::RegionActions region_actions{context, screenshot, delivery, pins};
   preview::Preview preview{context};
   image_edit::ImageEdit image_edit{context, delivery};
   folders::SaveFolders save_folders{context};
@@ -31,6 +32,9 @@ struct AppState {
   shortcuts::Shortcuts shortcuts{context, [this](auto shortcut) { perform(shortcut); }};
   tray::Tray tray{context, tray_actions()};
   update::Updater updater{context, [this] { return is_capturing(); }};
+  screenshot::RegionActions region_actions{context, screenshot, delivery, pins,
+                                           scroll::capture_once};
+  scroll::ScrollScreenshot scroll_screenshot{context, delivery};
 
   void add_commands(Commands& commands);
 

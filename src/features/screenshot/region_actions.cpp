@@ -50,8 +50,7 @@ Region RegionActions::locate(const std::string& monitor_id, PhysicalRect area) c
   if (monitor_id == kLiveDesktop) {
     const PhysicalRect desktop = platform::current_layout(context_.display).bounds;
     const PhysicalRect inside = intersection(area.moved_by(desktop.origin()), desktop);
-    return {inside.origin(),
-            [screen = screen_, inside] { return capture_with_timeout(screen, inside); }};
+    return {inside.origin(), std::bind_front(capture_live_, inside)};
   }
   // Held from here on, so that a capture taken before the worker starts makes no difference.
   const DesktopCapture capture = screenshot_.current_capture();

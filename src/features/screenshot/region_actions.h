@@ -12,8 +12,16 @@ namespace korvo::screenshot {
 // The commands that act on a selection: copy, save or pin it, hand it to a page, read its codes.
 class RegionActions {
  public:
-  RegionActions(Context& context, const Screenshot& screenshot, Delivery& delivery, pin::Pins& pins)
-      : context_(context), screenshot_(screenshot), delivery_(delivery), pins_(pins) {}
+  // What a part of the desktop shows right now, beneath the panel that asks. Blocks.
+  using LiveCapture = Result<imaging::Image> (*)(PhysicalRect);
+
+  RegionActions(Context& context, const Screenshot& screenshot, Delivery& delivery, pin::Pins& pins,
+                LiveCapture capture_live)
+      : context_(context),
+        screenshot_(screenshot),
+        delivery_(delivery),
+        pins_(pins),
+        capture_live_(capture_live) {}
 
   void add_commands(Commands& commands);
 
@@ -35,7 +43,7 @@ class RegionActions {
   const Screenshot& screenshot_;
   Delivery& delivery_;
   pin::Pins& pins_;
-  Screen screen_ = platform::make_screen_capture();
+  LiveCapture capture_live_;
 };
 
 }  // namespace korvo::screenshot

@@ -44,6 +44,7 @@ type PlainEvent =
   | 'screen_recording_drawn'
   | 'scroll_screenshot_clear'
   | 'scroll_screenshot_drawn'
+  | 'scroll_screenshot_error'
   | 'scroll_screen_clear'
   | 'scroll_screenshot_click_stop'
   | 'scroll_screenshot_image_update_event'

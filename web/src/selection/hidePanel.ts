@@ -5,7 +5,8 @@ const PAINT_TIMEOUT_MS = 150;
 
 export type CloseFlag = CommandArgs<'hide_fullscreen_panel'>['flag'];
 
-function painted(): Promise<unknown> {
+/** Resolves once what the page has just rendered has reached the screen. */
+export function painted(): Promise<unknown> {
   return new Promise((resolve) => {
     requestAnimationFrame(() => requestAnimationFrame(resolve));
     setTimeout(resolve, PAINT_TIMEOUT_MS);

@@ -6,7 +6,7 @@ export {
   useToolbarRoomBelow,
 } from './FloatingToolbar';
 export { HANDLE_NAMES, HANDLES, type Handle } from './handles';
-export { type CloseFlag, hidePanel } from './hidePanel';
+export { type CloseFlag, hidePanel, painted } from './hidePanel';
 export { RegionChooser } from './RegionChooser';
 export * from './rect';
 export type { RegionRules } from './region';

@@ -1,14 +1,7 @@
-import { useEffect, useRef } from "react";
+import { useKeyDown } from './useKeyDown';
 
-/** Runs the latest `handler` when Escape is pressed anywhere in the window. */
 export function useEscape(handler: () => void) {
-  const latest = useRef(handler);
-  latest.current = handler;
-  useEffect(() => {
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === "Escape") latest.current();
-    };
-    window.addEventListener("keydown", onKeyDown);
-    return () => window.removeEventListener("keydown", onKeyDown);
-  }, []);
+  useKeyDown((event) => {
+    if (event.key === 'Escape') handler();
+  });
 }

@@ -19,4 +19,6 @@ export const ROUTES: PageRoute[] = [
   { path: '/toast', load: () => import('../toast/ToastPage'), bare: true },
   { path: '/modal', load: () => import('../modal/ModalPage') },
   { path: '/pin', load: () => import('../pin/PinPage'), bare: true },
+  { path: '/scrollRenderBar', load: () => import('../scrollRenderBar/ScrollRenderBarPage') },
+  { path: '/scrollImage', load: () => import('../scrollImage/ScrollImagePage'), bare: true },
 ];

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "features/scroll/area_capture.h"
+#include "features/scroll/run_files.h"
+#include "features/scroll/stitcher/stitcher.h"
+#include "features/scroll/wheel_driver.h"
+
+namespace korvo::scroll {
+
+// Called on the run's own threads.
+struct RunListener {
+  std::function<void()> on_picture_written;
+  std::function<void()> on_step_failed;
+};
+
+// One scroll capture, from its first frame to its stop. It owns all of its state and threads, so
+// nothing of one run can reach the next.
+class Run {
+ public:
+  // `selection` is in desktop coordinates.
+  static Result<std::shared_ptr<Run>> start(platform::Display& display, const Folders& folders,
+                                            PhysicalRect selection, RunListener listener);
+
+  void set_auto_scroll_paused(bool paused) { driver_->set_auto_scroll_paused(paused); }
+
+  // The picture down to what the area shows right now. Blocks; any thread may call it, also after
+  // the stop.
+  imaging::Image current_picture();
+
+  // Gives the wheel back and removes the run's files.
+  void stop();
+
+ private:
+  Run(AreaCapture capture, Stitcher stitcher, const Folders& folders, RunListener listener);
+
+  void step();
+  Result<> capture_and_stitch();
+
+  const RunListener listener_;
+
+  std::mutex mutex_;  // held for a whole step
+  AreaCapture capture_;
+  Stitcher stitcher_;
+  std::optional<RunFiles> files_;  // until the stop
+
+  std::unique_ptr<WheelDriver> driver_;
+};
+
+}  // namespace korvo::scroll

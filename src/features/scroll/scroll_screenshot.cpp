@@ -1,0 +1,191 @@
+#include "features/scroll/scroll_screenshot.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "features/scroll/run.h"
+#include "features/scroll/run_windows.h"
+#include "imaging/resize.h"
+#include "shell/commands.h"
+
+namespace korvo::scroll {
+namespace {
+
+double scale_factor_of(const std::string& monitor_id, platform::Display& display) {
+  for (const platform::Monitor& monitor : platform::current_layout(display).monitors) {
+    if (platform::get_monitor_id(monitor) == monitor_id) return monitor.scale_factor;
+  }
+  return 1.0;
+}
+
+imaging::Image to_logical_size(imaging::Image picture, double scale_factor) {
+  if (scale_factor == 1.0) return picture;
+  const auto [width, height] = to_logical(picture.size(), scale_factor);
+  return imaging::resize(picture, {static_cast<int>(width), static_cast<int>(height)},
+                         imaging::Filter::kLanczos3);
+}
+
+}  // namespace
+
+ScrollScreenshot::ScrollScreenshot(Context& context, screenshot::Delivery& delivery)
+    : context_(context), delivery_(delivery) {
+  // However the panel goes, a run must not keep the wheel behind the user's back.
+  context_.panels.scroll.on_hidden([this] {
+    if (run_) end_run();
+  });
+}
+
+ScrollScreenshot::~ScrollScreenshot() {
+  if (run_) run_->stop();
+}
+
+void ScrollScreenshot::add_commands(Commands& commands) {
+  commands.sync("open_scroll_screenshot_event",
+                {"x", "y", "boundsWidth", "boundsHeight", "monitorIds"},
+                [this](double x, double y, double width, double height, std::string monitor_ids) {
+                  open_scroll_screenshot_event({x, y, width, height, std::move(monitor_ids)});
+                });
+  commands.sync("start_scroll_screenshot_event",
+                {"screenId", "x", "y", "width", "height", "scaleFactor"},
+                [this](const std::string&, int x, int y, unsigned width, unsigned height, double) {
+                  return start_scroll_listener(to_rect(x, y, width, height));
+                });
+  commands.sync("init_open_scroll_screenshot_image_window",
+                {"screenId", "x", "y", "width", "height", "scaleFactor"},
+                [this](const std::string&, int x, int y, double width, double height, double) {
+                  if (run_) open_scroll_image_window(context_, to_rect(x, y, width, height));
+                });
+  commands.sync("adjust_window_position", {"x", "y"}, [this](int x, int y) {
+    adjust_window_position(context_, {x, y});
+  });
+  commands.sync("cancel_scroll_screenshot_event", {"isCancelScroll"},
+                [this](bool paused) { set_auto_scroll_paused(paused); });
+  commands.sync("stop_scroll_screenshot_event", {}, [this] { stop_scroll_listener(); });
+  commands.sync("hide_scroll_screenshot_panel", {}, [this] {
+    log::info("[长截图] hide_scroll_screenshot_panel");
+    // Later, because the caller's own window may be among those that close.
+    context_.tasks.post([this] {
+      context_.registry.emit_all("scroll_screen_clear");
+      end_run();
+    });
+  });
+  commands.async("save_scroll_screenshot", {"monitorId", "actionType", "filePath", "autoSavePath"},
+                 [this](Reply<> reply, std::string monitor_id, std::string action, std::string file,
+                        std::string auto_save_file) {
+                   save_scroll_screenshot({monitor_id, action, file, auto_save_file}, reply);
+                 });
+}
+
+void ScrollScreenshot::open_scroll_screenshot_event(const Preselection& preselection) {
+  CapturePanel& panel = context_.panels.scroll;
+  if (context_.store.flag("forbidden")) {
+    return log::warn("[长截图][open_scroll_screenshot_event] 禁止操作");
+  }
+  if (panel.is_visible() || context_.panels.screenshot.is_visible()) {
+    return log::info("[open_scroll_screenshot_event] 长截图窗口已经显示: {}",
+                     panel.window().label());
+  }
+  if (!panel.is_loaded()) {
+    log::warn("[open_scroll_screenshot_event] 长截图窗口未创建");
+    return panel.restore_main_window();
+  }
+  const auto layout = platform::get_all_monitors(context_.display);
+  if (layout.monitors.empty()) {
+    log::warn("[open_scroll_screenshot_event] monitors.len() == 0) || screen_ids.len() == 0");
+    return panel.restore_main_window();
+  }
+
+  panel.cover(layout);
+  const LogicalSize page = to_logical(layout.bounds.size(), layout.main_scale_factor);
+  panel.window().emit("scroll_screenshot_data", {{"label", panel.window().label()},
+                                                 {"width", page.width},
+                                                 {"height", page.height},
+                                                 {"x", preselection.x},
+                                                 {"y", preselection.y},
+                                                 {"boundsWidth", preselection.width},
+                                                 {"boundsHeight", preselection.height},
+                                                 {"monitorId", preselection.monitor_ids}});
+  panel.show_fullscreen_panel();
+}
+
+Result<> ScrollScreenshot::start_scroll_listener(PhysicalRect selection) {
+  if (run_) std::exchange(run_, nullptr)->stop();
+  const PhysicalRect area =
+      selection.moved_by(platform::current_layout(context_.display).bounds.origin());
+  log::console("start_scroll_screenshot_event:x:{} y:{}", area.x, area.y);
+
+  // Without a compositor the panel is opaque, and the user could not watch the content scroll.
+  if (!context_.display.has_compositor()) context_.panels.scroll.window().cut_out(selection);
+
+  const auto announce = [&context = context_](WindowKind kind, std::string event) {
+    return [&context, kind, event] {
+      context.tasks.post([&context, kind, event] {
+        if (Window* window = context.windows.find(kind)) window->emit(event);
+      });
+    };
+  };
+  auto run =
+      Run::start(context_.display, context_.folders, area,
+                 {.on_picture_written =
+                      announce(WindowKind::kScrollImage, "scroll_screenshot_image_update_event"),
+                  .on_step_failed = announce(WindowKind::kScrollPanel, "scroll_screenshot_error")});
+  if (!run) {
+    log::error("启动监听失败: {}", run.error());
+    return fail("启动监听失败: {}", run.error());
+  }
+  run_ = std::move(*run);
+  open_scroll_control_bar(context_, selection);
+  return {};
+}
+
+void ScrollScreenshot::set_auto_scroll_paused(bool paused) {
+  log::console("暂停自动滚动{}", paused);
+  if (run_) run_->set_auto_scroll_paused(paused);
+  if (!paused) context_.registry.emit_all("show_scroll_tip");
+}
+
+void ScrollScreenshot::stop_scroll_listener() {
+  context_.registry.emit_all("scroll_screenshot_click_stop");
+  if (run_) std::exchange(run_, nullptr)->stop();
+}
+
+void ScrollScreenshot::end_run() {
+  close_run_windows(context_);
+  stop_scroll_listener();
+}
+
+void ScrollScreenshot::save_scroll_screenshot(const SaveRequest& request, const Reply<>& reply) {
+  log::console("save_scroll_screenshot");
+  if (request.action != "copy" && request.action != "saveAs") return reply({});
+  if (!run_) return reply(fail("读取图片失败: 没有正在进行的长截图"));
+
+  const Reply<> report = [this, reply, copying = request.action == "copy"](Result<> outcome) {
+    if (!outcome) {
+      log::error("[screenshot_crop_event][{}] Error copying image: {}", copying ? "copy" : "save",
+                 outcome.error());
+      context_.messages.error(copying ? "复制失败" : "保存失败");
+    }
+    reply(std::move(outcome));
+  };
+  context_.tasks.run(
+      [run = run_, scale_factor = scale_factor_of(request.monitor_id, context_.display)] {
+        return Result<imaging::SharedImage>(
+            imaging::share(to_logical_size(run->current_picture(), scale_factor)));
+      },
+      [this, request, report](Result<imaging::SharedImage> picture) {
+        if (!picture) return report(fail(picture.error()));
+        deliver(*picture, request, report);
+      });
+}
+
+void ScrollScreenshot::deliver(const imaging::Picture& picture, const SaveRequest& request,
+                               const Reply<>& reply) {
+  if (request.action == "copy") return delivery_.copy(picture, request.auto_save_file, reply);
+
+  delivery_.save(picture, request.file, screenshot::SaveKind::kSaveAs, [=, this](Result<> saved) {
+    // The gallery gets its copy even when the user's own file could not be written.
+    delivery_.auto_save(picture, request.auto_save_file, [=](const Result<>&) { reply(saved); });
+  });
+}
+
+}  // namespace korvo::scroll

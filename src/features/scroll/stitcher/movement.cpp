@@ -1,0 +1,131 @@
+#include "features/scroll/stitcher/movement.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "features/scroll/stitcher/frame_comparison.h"
+#include "features/scroll/stitcher/shift_evidence.h"
+
+namespace korvo::scroll {
+namespace {
+
+// Less than a line of text in common is too easily a coincidence.
+constexpr std::size_t kLeastRows = 8;
+// A shift with this fraction of the best one's support is still a serious candidate.
+constexpr std::size_t kRivalRatio = 4;
+// Leaves room for a hovered row or an animation inside the overlap.
+constexpr std::size_t kLandmarksPerConflict = 2;
+constexpr std::size_t kAlikeRowsPerConflict = 20;
+// A page at rest keeps this many landmarks in place for each cell that changes.
+constexpr int kStillRatio = 4;
+
+struct Candidate {
+  int shift;
+  std::vector<int> support;  // rows of the later frame, once for each cell
+  std::size_t conflicts;
+  // One that is not can only stand in another's way.
+  bool convincing;
+
+  std::size_t weight() const { return support.size(); }
+  double conflict_rate() const {
+    return static_cast<double>(conflicts) / static_cast<double>(weight());
+  }
+};
+
+bool spans_enough_rows(const std::vector<int>& rows) {
+  return std::set(rows.begin(), rows.end()).size() >= kLeastRows;
+}
+
+// Most programs scroll by copying pixels. That also reveals the steps that features cannot vote on:
+// a last one of a few rows, a very long one, or one over a table whose corners are all alike.
+std::vector<Candidate> exact_candidates(const Frame& earlier, const Frame& later) {
+  auto agreements = agreements_by_shift(earlier, later);
+  agreements.erase(0);
+
+  std::vector<Candidate> candidates;
+  bool beyond_doubt = false;
+  for (auto& [shift, agreement] : agreements) {
+    if (!spans_enough_rows(agreement.details)) continue;
+    const std::size_t conflicts = find_conflicts(earlier, later, shift).size();
+    const bool vouched_for = conflicts * kLandmarksPerConflict <= agreement.landmarks.size() &&
+                             spans_enough_rows(agreement.landmarks);
+    if (!vouched_for && conflicts > 0) continue;
+    // Without landmarks, a short stretch of a list fits in many places.
+    const bool wide_overlap = std::abs(shift) <= later.height() / 2;
+    candidates.push_back(
+        {shift, std::move(agreement.details), conflicts, vouched_for || wide_overlap});
+    beyond_doubt |= vouched_for && wide_overlap && conflicts == 0;
+  }
+  if (beyond_doubt) std::erase_if(candidates, std::not_fn(&Candidate::convincing));
+  return candidates;
+}
+
+// Over a fixed backdrop, or in a remote desktop's video, no cell ever comes back exactly.
+std::vector<Candidate> approximate_candidates(const Frame& earlier, const Frame& later,
+                                              std::span<const int> displacements) {
+  std::vector<Candidate> candidates;
+  for (const int displacement : displacements) {
+    const int shift = -displacement;
+    std::set<int> alike;
+    std::set<int> unlike;
+    for (const auto [column, row] : find_conflicts(earlier, later, shift)) {
+      const int differing =
+          count_differing_pixels(later.cell(column, row), earlier.cell(column, row + shift));
+      (differing == 0 ? alike : unlike).insert(row);
+    }
+    for (const int row : unlike) alike.erase(row);
+    if (alike.size() >= std::max(kLeastRows, unlike.size() * kAlikeRowsPerConflict)) {
+      candidates.push_back({shift, {alike.begin(), alike.end()}, unlike.size(), true});
+    }
+  }
+  return candidates;
+}
+
+// The middle of the overlap is furthest from whatever floats near the frames' edges.
+int choose_seam(const Candidate& candidate, int frame_height) {
+  const int middle = (frame_height - candidate.shift) / 2;
+  return std::ranges::min(candidate.support, {},
+                          [middle](int row) { return std::abs(row - middle); });
+}
+
+}  // namespace
+
+std::optional<Movement> confirm_movement(const Frame& earlier, const Frame& later,
+                                         std::span<const int> voted_displacements) {
+  auto candidates = exact_candidates(earlier, later);
+  if (std::ranges::none_of(candidates, &Candidate::convincing)) {
+    candidates = approximate_candidates(earlier, later, voted_displacements);
+  }
+  if (candidates.empty()) return std::nullopt;
+
+  const std::size_t most = std::ranges::max_element(candidates, {}, &Candidate::weight)->weight();
+  std::erase_if(candidates, [most](const Candidate& c) { return c.weight() * kRivalRatio < most; });
+  std::ranges::stable_sort(candidates, {}, &Candidate::conflict_rate);
+
+  const Candidate& best = candidates.front();
+  const bool rivalled =
+      candidates.size() > 1 && candidates[1].conflict_rate() <= 2 * best.conflict_rate();
+  if (rivalled || !best.convincing) return std::nullopt;
+  return Movement{best.shift, choose_seam(best, later.height())};
+}
+
+bool stands_still(const Frame& earlier, const Frame& later) {
+  int changed = 0;
+  for (int column = 0; column < later.columns(); ++column) {
+    for (int row = 0; row < later.height(); ++row) {
+      changed += earlier.hash(column, row) != later.hash(column, row) &&
+                 (earlier.has_detail(column, row) || later.has_detail(column, row));
+    }
+  }
+  // Headers and footers stay in place anyway, so only the middle half can vouch for the page.
+  const int quarter = later.height() / 4;
+  const auto in_place =
+      std::ranges::count_if(agreements_by_shift(earlier, later)[0].landmarks,
+                            [quarter](int row) { return row >= quarter && row < 3 * quarter; });
+  return changed * kStillRatio <= in_place;
+}
+
+}  // namespace korvo::scroll

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "features/scroll/stitcher/frame.h"
+
+// What the cells of two frames of one size say for and against a shift. Under a shift, row y of the
+// later frame shows what row y + shift of the earlier one did.
+//
+// A cell that is the same in both frames may belong to something fixed, such as a header, a side
+// bar or a floating button. It counts neither for nor against any shift but 0.
+namespace korvo::scroll {
+
+// The details that come back exactly under one shift, as their rows in the later frame.
+struct Agreement {
+  std::vector<int> details;
+  // Those of them that occur only once in their column. Repeating content has none.
+  std::vector<int> landmarks;
+};
+
+std::map<int, Agreement> agreements_by_shift(const Frame& earlier, const Frame& later);
+
+struct Cell {
+  int column;
+  int row;
+};
+
+// The cells of the later frame that contradict the shift.
+std::vector<Cell> find_conflicts(const Frame& earlier, const Frame& later, int shift);
+
+}  // namespace korvo::scroll

@@ -1,0 +1,176 @@
+import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { afterEach, expect, test } from 'vitest';
+import {
+  type AppWindow,
+  centre,
+  copiedBy,
+  launch,
+  Picture,
+  type Rect,
+  startDesktop,
+  until,
+} from './harness';
+
+const PANEL = 'scroll_screenshot_panel_all';
+const BAR = 'scroll_renderbar_panel';
+const LIVE = 'scroll_screenshot_image_panel';
+const AREA: Rect = { x: 60, y: 100, width: 640, height: 480 };
+const STEP_DONE = '[长截图] 截图处理完成';
+
+const desktop = await startDesktop({ sound: false });
+const app = await launch(desktop, { args: ['--autostart'] });
+const liveFile = app.path('ScrollScreenshot', 'screen_scroll.png');
+
+afterEach(async () => {
+  await app.invoke('hide_scroll_screenshot_panel');
+  await ended();
+});
+
+const ended = () =>
+  until("the run's windows to go", async () => (await app.visibleWindows('scroll_')).length === 0);
+const scrolledTo = (offset: number) => desktop.windowTitled(`scrolling page at ${offset}.`);
+const stepsDone = () => app.output.split(STEP_DONE).length - 1;
+
+/** Shows a page of text in the area, and returns the truth about it. */
+async function showPage({ height = 1250, step = 120, offset = 0, header = false } = {}) {
+  const file = desktop.path('page.png');
+  const place = [AREA.x, AREA.y, AREA.width, AREA.height];
+  desktop.start('build/scrolling-page', file, ...place, height, step, offset, Number(header));
+  await scrolledTo(offset);
+  return Picture.read(file);
+}
+
+async function openPanel(region: Rect | null = AREA) {
+  const { x, y, width, height } = region ?? { x: 0, y: 0, width: 0, height: 0 };
+  const monitorIds = region ? 'all' : 'None';
+  await app.invoke('open_scroll_screenshot_event', {
+    x,
+    y,
+    boundsWidth: width,
+    boundsHeight: height,
+    monitorIds,
+  });
+  return app.window(PANEL);
+}
+
+/** The pointer stays on the toolbar, outside the area, so nothing scrolls yet. */
+async function startRun(panel: AppWindow) {
+  await panel.click('开始滚动');
+  const bar = await app.window(BAR);
+  await app.window(LIVE);
+  return bar;
+}
+
+async function copyWith(window: AppWindow) {
+  const picture = await copiedBy(desktop, () => window.click('保存'));
+  await ended();
+  return picture;
+}
+
+function expectSame(picture: Picture, truth: Picture) {
+  expect(picture.size).toEqual(truth.size);
+  expect(picture.differences(truth)).toBe(0);
+}
+
+test('automatic scrolling gives the whole page, without the windows that cover it', async () => {
+  const page = await showPage();
+  const panel = await openPanel(null);
+  await panel.find({ css: '#scroll-screenshot-container' });
+  await desktop.drag(AREA, { x: AREA.x + AREA.width, y: AREA.y + AREA.height });
+  await panel.find('点击开始滚动进行长截图');
+  const bar = await startRun(panel);
+  expect(await bar.shown()).toEqual({ x: 460, y: 590, width: 240, height: 44 });
+
+  await bar.invoke('window.set_position', { x: 400, y: 420 });
+  await desktop.showPicture(Picture.solid(200, 400, [255, 0, 0]), { x: 80, y: 140 });
+  await desktop.moveTo(centre(AREA));
+  await scrolledTo(page.height - AREA.height);
+
+  const live = await app.window(LIVE);
+  await expect.poll(() => live.bounds()).toEqual({ x: 710, y: 100, width: 246, height: 480 });
+  expectSame(Picture.read(liveFile), page);
+  const debugFolder = join(
+    await bar.page.evaluate('korvo.info.dirs.temp').then(String),
+    'scroll_screenshot_debug',
+  );
+  await expect.poll(() => readdirSync(debugFolder)).toContain('matches_debug_scrool.png');
+
+  expectSame(await copyWith(bar), page);
+  expect(existsSync(liveFile)).toBe(false);
+  expect(readdirSync(debugFolder)).toEqual([]);
+});
+
+test('a second run keeps a fixed header once, and survives a failed download', async () => {
+  const page = await showPage({ height: 1083, header: true });
+  const blocked = desktop.path('blocked', 'file');
+  mkdirSync(dirname(blocked));
+  writeFileSync(blocked, 'not a folder');
+  await app.set({ manual_save_path: blocked, manual_save: false });
+
+  const bar = await startRun(await openPanel());
+  await desktop.moveTo(centre(AREA));
+  await scrolledTo(page.height - AREA.height);
+  await bar.click('下载');
+  await app.toast('保存失败');
+
+  const folder = desktop.path('long');
+  await app.set({ manual_save_path: folder });
+  await bar.click('下载');
+  await ended();
+  const [name = ''] = readdirSync(folder);
+  expect(name).toMatch(/^kv_\d{14}\.png$/);
+  expectSame(Picture.read(join(folder, name)), page);
+});
+
+test('scrolling upward by hand gives the whole page', async () => {
+  const page = await showPage({ height: 1000, step: 150, offset: 520, header: true });
+  const bar = await startRun(await openPanel());
+  await bar.click('停止滚动');
+  await app.logged('暂停自动滚动true');
+  await bar.find('继续滚动');
+
+  await desktop.moveTo(centre(AREA));
+  for (const offset of [370, 220, 70, 0]) {
+    const before = stepsDone();
+    await desktop.wheel('up');
+    await scrolledTo(offset);
+    await app.logged(STEP_DONE, before + 1);
+  }
+  expectSame(await copyWith(bar), page);
+});
+
+test('a jump without overlap is reported, and Escape gives the wheel back', async () => {
+  await showPage({ height: 6000, step: 600 });
+  const panel = await openPanel();
+  await startRun(panel);
+  await desktop.moveTo(centre(AREA));
+  await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  expect(Picture.read(liveFile).height).toBe(AREA.height);
+
+  await desktop.press('Escape');
+  await ended();
+  await desktop.wheel('up', 10);
+  await scrolledTo(0);
+});
+
+test('before scrolling, the region is copied as it looks now, and Escape calls off a start', async () => {
+  const page = await showPage({ offset: 200 });
+  expectSame(await copyWith(await openPanel()), page.crop({ ...AREA, x: 0, y: 200 }));
+
+  const starts = () => app.output.split('start_scroll_screenshot_event:').length;
+  const before = starts();
+  let panel = await openPanel();
+  await panel.find('开始滚动');
+  // Both at once: no load on the machine can let the start delay pass between them.
+  await panel.page.evaluate(() => {
+    document.querySelector<HTMLElement>('#operation-btn button')?.click();
+    window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
+  });
+  await ended();
+
+  // A timer left over from the first start would fire before this one's.
+  panel = await openPanel();
+  await startRun(panel);
+  expect(starts()).toBe(before + 1);
+});
