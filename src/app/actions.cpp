@@ -18,7 +18,7 @@ void AppState::perform(shortcuts::Shortcut shortcut) {
     case kScreenshot:
       return screenshot.open("screenshot");
     case kRecording:
-      return;
+      return recording.open_screen_recording_event();
     case kOpenMain:
       return open_main_window();
     case kExtractText:
@@ -34,7 +34,7 @@ tray::Actions AppState::tray_actions() {
   return {
       .open_main = [this] { open_main_window(); },
       .screenshot = [this] { screenshot.open("screenshot"); },
-      .screen_recording = [] {},
+      .screen_recording = [this] { recording.open_screen_recording_event(); },
       .scroll_screenshot = [this] { scroll_screenshot.open_scroll_screenshot_event({}); },
       .switch_auto_start = [this] { auto_start.switch_auto_start(); },
       .choose_wrap = [this] { context.windows.build(WindowKind::kChooseWrap).focus(); },

@@ -3,6 +3,7 @@
 #include "app/device.h"
 #include "features/diagnostics/memory_monitor.h"
 #include "features/shortcuts/app_shortcuts.h"
+#include "platform/child_process.h"
 
 namespace korvo {
 
@@ -13,6 +14,7 @@ void AppState::add_commands(Commands& commands) {
   region_actions.add_commands(commands);
   preview.add_commands(commands);
   image_edit.add_commands(commands);
+  recording.add_commands(commands);
   auto_start.add_commands(commands);
   shortcuts.add_commands(commands);
   tray.add_commands(commands);
@@ -32,9 +34,13 @@ void AppState::set_up_after_main_window() {
   init_device_id(context.store);
   shortcuts::init_app_shortcuts(context.store);
   updater.update_check_task();
+  recording.init_sidecar();
   diagnostics::start_memory_monitoring(context.tasks, context.folders);
 }
 
-void AppState::shut_down() {}
+void AppState::shut_down() {
+  recording.shut_down();
+  platform::stop_all_children();
+}
 
 }  // namespace korvo

@@ -4,6 +4,7 @@
 #include "features/folders/save_folders.h"
 #include "features/image_edit/image_edit.h"
 #include "features/preview/preview.h"
+#include "features/recording/recording.h"
 #include "features/screenshot/region_actions.h"
 #include "features/scroll/area_capture.h"
 #include "features/scroll/scroll_screenshot.h"
@@ -28,6 +29,7 @@ struct AppState {
   preview::Preview preview{context};
   image_edit::ImageEdit image_edit{context, delivery};
   folders::SaveFolders save_folders{context};
+  recording::Recording recording{context, sidecar};
   autostart::AutoStart auto_start{context};
   shortcuts::Shortcuts shortcuts{context, [this](auto shortcut) { perform(shortcut); }};
   tray::Tray tray{context, tray_actions()};

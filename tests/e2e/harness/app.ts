@@ -152,6 +152,11 @@ export class App {
     await until(`"${text}" in the log`, () => this.output.split(text).length > times);
   }
 
+  /** What follows "label: " in the latest log line that has it. */
+  lastLogged(label: string): string {
+    return [...this.output.matchAll(new RegExp(`${label}: (.+)`, 'g'))].at(-1)?.[1] ?? '';
+  }
+
   /** Waits for the end of the process and returns its exit code. */
   async exited(): Promise<number | null> {
     await until('the application to exit', () => hasEnded(this.process));

@@ -43,6 +43,23 @@ declare module 'x11' {
       keyboardMode: 1,
     ): void;
     UngrabKey(window: number, key: number, modifiers: number): void;
+    AllocID(): number;
+    CreateWindow(
+      id: number,
+      parent: number,
+      x: number,
+      y: number,
+      width: number,
+      height: number,
+    ): void;
+    ChangeWindowAttributes(
+      window: number,
+      values: { backgroundPixel?: number; eventMask?: number; overrideRedirect?: 1 },
+    ): void;
+    MapWindow(window: number): void;
+    LowerWindow(window: number): void;
+    ClearArea(window: number, x: 0, y: 0, width: 0, height: 0, exposures: 0): void;
+    on(name: 'event', handler: (event: { name: string }) => void): void;
     terminate(): void;
   }
 

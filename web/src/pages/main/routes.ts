@@ -21,4 +21,5 @@ export const ROUTES: PageRoute[] = [
   { path: '/pin', load: () => import('../pin/PinPage'), bare: true },
   { path: '/scrollRenderBar', load: () => import('../scrollRenderBar/ScrollRenderBarPage') },
   { path: '/scrollImage', load: () => import('../scrollImage/ScrollImagePage'), bare: true },
+  { path: '/recorderBar', load: () => import('../recorderBar/RecorderBarPage') },
 ];

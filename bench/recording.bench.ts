@@ -1,0 +1,73 @@
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { test } from 'vitest';
+import { launch, startDesktop } from '../tests/e2e/harness';
+import { beginRecording, chooseRecordingRegion, endRecording } from '../tests/e2e/harness/recorder';
+import { memoryMb, report } from './runner';
+
+const REGION = { x: 0, y: 0, width: 1920, height: 1080 };
+const SECONDS = 20;
+const WARM_UP_SECONDS = 3;
+
+// Room below the region keeps the bar out of the picture.
+const desktop = await startDesktop({ size: '2000x1200' });
+const app = await launch(desktop, { args: ['--autostart'] });
+
+/** Of the measured stretch. A frame that ffmpeg repeated to keep the rate does not count. */
+async function distinctFrames(video: string): Promise<number> {
+  const stretch = ['-ss', WARM_UP_SECONDS, '-t', SECONDS, '-i', video];
+  const list = [
+    '-an',
+    '-vf',
+    'scale=480:-2,mpdecimate',
+    '-fps_mode',
+    'passthrough',
+    '-f',
+    'framecrc',
+    '-',
+  ];
+  return (
+    `${await desktop.run('ffmpeg', '-v', 'error', ...stretch, ...list)}`.split('\n0,').length - 1
+  );
+}
+
+test('a 1080p recording against bare ffmpeg', async () => {
+  const picture = ['-f', 'lavfi', 'testsrc2=size=1280x720:rate=30'];
+  desktop.start(
+    'ffplay',
+    '-noborder',
+    '-left',
+    320,
+    '-top',
+    180,
+    '-window_title',
+    'moving',
+    ...picture,
+  );
+  await desktop.windowTitled('moving');
+
+  const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  const ownMemory = () => memoryMb(app.process.pid) - memoryMb(Number(app.lastLogged('进程ID')));
+  await sleep(WARM_UP_SECONDS * 1000);
+  const memoryBefore = ownMemory();
+  await sleep(SECONDS * 1000);
+  const growth = ownMemory() - memoryBefore;
+  const { video } = await endRecording(app, bar);
+
+  const bareVideo = desktop.path('bare.mp4');
+  const sameArguments = app.lastLogged('完整FFmpeg命令').split(' ').slice(1, -1);
+  const bare = spawn('ffmpeg', [...sameArguments, bareVideo], {
+    env: desktop.env,
+    stdio: ['pipe', 'ignore', 'ignore'],
+  });
+  await sleep((WARM_UP_SECONDS + SECONDS + 2) * 1000);
+  bare.stdin.end('q');
+  await once(bare, 'exit');
+
+  const [ours, theirs] = [await distinctFrames(video), await distinctFrames(bareVideo)];
+  report('recording: distinct frames of bare ffmpeg', theirs, '');
+  report('recording: frames lost against bare ffmpeg', 100 * (1 - ours / theirs), '%', 2);
+  // Less than the 7 MB that the system sound alone would take if it were held.
+  report(`recording: growth of our memory in ${SECONDS} s`, growth, 'MB', 5);
+});

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "features/recording/timing.h"
+
+namespace korvo::recording {
+
+// Follows what a capturing ffmpeg says: logs its complaints and notes how far it has come.
+class CaptureOutput {
+ public:
+  // `text` may begin and end anywhere in a line.
+  void consume(std::string_view text);
+
+  // When the first frame was taken; known once ffmpeg is writing its file.
+  std::optional<Moment> first_frame_at() const;
+  const std::string& last_line() const { return last_line_; }
+
+ private:
+  void read_line(const std::string& line);
+
+  std::string unfinished_line_;
+  std::string last_line_;
+  std::optional<Moment> first_input_start_;
+  bool writing_ = false;
+};
+
+}  // namespace korvo::recording

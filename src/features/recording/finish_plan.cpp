@@ -1,0 +1,59 @@
+#include "features/recording/finish_plan.h"
+
+#include <algorithm>
+
+namespace korvo::recording {
+namespace {
+
+using ffmpeg::append;
+using ffmpeg::Arguments;
+
+constexpr Seconds kShortestVideo{0.1};
+
+constexpr char kSpeakerAlone[] = "[1:a]volume=1.0[aout]";
+constexpr char kSpeakerAndMicrophone[] =
+    "[0:a]volume=1.0[mic];[1:a]volume=0.8[speaker];"
+    "[mic][speaker]amix=inputs=2:duration=first:dropout_transition=3,volume=1.0[aout]";
+
+std::string milliseconds_text(Seconds time) {
+  return fmt::format("{:.3f}", time.count());
+}
+
+}  // namespace
+
+Trim plan_trim(const Take& take, Seconds duration) {
+  const Seconds end = std::min(take.end.value_or(duration), duration);
+  if (end - take.begin < kShortestVideo) return {.length = duration};
+  return {.start = take.begin, .length = end - take.begin, .cuts_tail = end < duration};
+}
+
+Arguments trim_arguments(const Path& merged, const Trim& trim, const Path& output) {
+  Arguments arguments{"-y", "-i", merged.string()};
+  if (trim.cuts_head()) append(arguments, {"-ss", milliseconds_text(trim.start)});
+  if (trim.cuts_tail) append(arguments, {"-t", fmt::format("{:.2f}", trim.length.count())});
+  append(arguments, ffmpeg::fast_h264_arguments());
+  // clang-format off
+  append(arguments, {"-force_key_frames", "expr:gte(t,0)",
+                     "-c:a", "aac", "-b:a", "128k",
+                     "-avoid_negative_ts", "make_zero", "-async", "1", "-vsync", "1",
+                     "-movflags", "+faststart",
+                     output.string()});
+  // clang-format on
+  return arguments;
+}
+
+Arguments mix_arguments(const Take& take, const Path& video, const Trim& trim, const Path& output) {
+  // clang-format off
+  return {"-y", "-i", video.string(),
+          "-ss", milliseconds_text(trim.start), "-i", take.system_sound->string(),
+          "-c:v", "copy",
+          "-filter_complex", take.has_microphone ? kSpeakerAndMicrophone : kSpeakerAlone,
+          "-map", "0:v", "-map", "[aout]",
+          "-c:a", "aac", "-b:a", "128k", "-ar", "44100",
+          "-t", milliseconds_text(trim.length),
+          "-movflags", "+faststart",
+          output.string()};
+  // clang-format on
+}
+
+}  // namespace korvo::recording

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "base/tasks.h"
+#include "features/recording/screen_recorder.h"
+
+namespace korvo::recording {
+
+// A recorder as the main thread sees it: operations are asked for at once and carried out on a
+// worker, one after the other. So a cancel that arrives during the start simply follows it.
+class RecorderQueue : public std::enable_shared_from_this<RecorderQueue> {
+ public:
+  RecorderQueue(Tasks& tasks, RecordingRequest request);
+
+  // `work` takes the recorder and returns a Result, which `then` gets on the main thread.
+  template <class Work, class Then>
+  void run(Work work, Then then) {
+    enqueue([this, work, then] {
+      tasks_.run(
+          [this, work] {
+            const std::scoped_lock lock(recorder_mutex_);
+            return work(recorder_);
+          },
+          [self = shared_from_this(), then](auto result) {
+            self->advance();
+            then(std::move(result));
+          });
+    });
+  }
+
+  // For the exit, when the main thread gets no more turns: waits for the running operation only.
+  void cancel_now();
+
+ private:
+  void enqueue(Tasks::Job start_operation);
+  void advance();
+
+  Tasks& tasks_;
+  // The first is running.
+  std::deque<Tasks::Job> operations_;
+  std::mutex recorder_mutex_;
+  ScreenRecorder recorder_;
+};
+
+}  // namespace korvo::recording

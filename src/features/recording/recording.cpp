@@ -1,0 +1,245 @@
+#include "features/recording/recording.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "features/recording/bar_placement.h"
+#include "features/recording/finish_recording.h"
+#include "features/recording/microphones.h"
+#include "features/recording/recorder_queue.h"
+#include "features/recording/recording_panel.h"
+#include "features/video_export/editor_window.h"
+#include "shell/commands.h"
+
+namespace korvo::recording {
+namespace {
+
+constexpr char kNoRecording[] = "没有正在进行的录制";
+constexpr double kLongestCountdownSeconds = 60;
+
+// Answers the page, after logging a success as "录制已<what>".
+Reply<> log_and_reply(const char* what, Reply<> reply) {
+  return [what, reply = std::move(reply)](Result<> result) {
+    if (result)
+      log::info("[录屏] 录制已{}，当前时间: {}秒", what, get_current_timestamp_ms() / 1000);
+    reply(std::move(result));
+  };
+}
+
+void hand_over(Tasks& tasks, video_export::EditorWindow editor, const std::string& format,
+               const Result<FinishedRecording>& finished) {
+  if (!finished) {
+    log::error("[录屏] 停止录制失败: {}", finished.error());
+    return editor.deliver(fail(finished.error()));
+  }
+  const auto& [folder, duration, size, work_files] = *finished;
+  log::info("[录屏] 录制已停止，总时长: {}秒，格式: {}, 输出路径: {}, 宽: {}, 高: {}",
+            duration.count(), format, folder, size.width, size.height);
+  editor.deliver(video_export::EditableRecording{folder, format, duration, size});
+  tasks.run([files = work_files] { cleanup_recording_temp_files(files); });
+}
+
+}  // namespace
+
+Recording::Recording(Context& context, ffmpeg::Sidecar& sidecar)
+    : context_(context), sidecar_(sidecar), window_list_(platform::make_window_list()) {
+  // A countdown that has lost its panel would never end, and neither would its ffmpeg.
+  context_.panels.recording.on_hidden([this] {
+    if (active_ && active_->counting_down) cancel([](Result<>) {});
+  });
+}
+
+void Recording::add_commands(Commands& commands) {
+  commands.sync("open_screen_recording_event", {}, [this] { open_screen_recording_event(); });
+  commands.sync("activate_screen_recording_window_by_cursor", {}, [this] { refocus_panel(); });
+  commands.async("get_audio_devices_event", {},
+                 [this](Reply<Json> reply) { list_audio_devices(std::move(reply)); });
+  commands.sync(
+      "start_screen_recording_event",
+      {"screenId", "x", "y", "width", "height", "clarity", "format", "microphone", "speaker"},
+      [this](std::string screen_id, int x, int y, std::uint32_t width, std::uint32_t height,
+             std::string clarity, std::string format, std::string microphone, bool speaker) {
+        log::info(
+            "[录屏] 开始录制，屏幕ID: {}, 区域: x={}, y={}, 宽度={}, 高度={}, 清晰度: {}, 格式: {}",
+            screen_id, x, y, width, height, clarity, format);
+        return start(
+            to_rect(x, y, width, height),
+            {.clarity = clarity, .format = format, .microphone = microphone, .speaker = speaker});
+      });
+  commands.sync(
+      "set_recording_start_time_event", {"seconds", "screenId", "x", "y", "width", "height"},
+      [this](double seconds, std::string, int x, int y, std::uint32_t width, std::uint32_t height) {
+        return set_start_time(seconds, to_rect(x, y, width, height));
+      });
+  commands.async("pause_screen_recording_event", {}, [this](Reply<> reply) { pause(reply); });
+  commands.async("resume_screen_recording_event", {}, [this](Reply<> reply) { resume(reply); });
+  commands.async("cancel_screen_recording_event", {}, [this](Reply<> reply) { cancel(reply); });
+  commands.sync("stop_screen_recording_event", {}, [this] { return stop(); });
+}
+
+void Recording::init_sidecar() {
+  sidecar_.init_sidecar([this](auto state) { announce_installation(context_, state); });
+}
+
+void Recording::open_screen_recording_event() {
+  open_recording_panel(context_, sidecar_, *window_list_);
+}
+
+void Recording::shut_down() {
+  if (!active_) return;
+  std::exchange(active_, std::nullopt)->recorder->cancel_now();
+  log::info("Successfully stopped recording on exit");
+}
+
+Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
+  if (active_) return fail("已有正在进行的录制");
+  const PhysicalRect desktop = platform::current_layout(context_.display).bounds;
+  request.region = intersection(selection.moved_by(desktop.origin()), desktop);
+  if (request.region.empty()) return fail("录制区域不在屏幕内");
+
+  if (const auto made = make_folder(context_.folders.recordings()); !made) {
+    return fail("创建录屏目录失败: {}", made.error());
+  }
+  request.folder = context_.folders.recordings() / std::to_string(unique_timestamp_ms());
+  if (const auto made = make_folder(request.folder); !made) {
+    return fail("创建时间戳目录失败: {}", made.error());
+  }
+  log::info("[录屏] 录制输出路径: {}", request.folder);
+
+  request.ffmpeg = sidecar_.path();
+  request.requested_at = Clock::now();
+  active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format};
+  start_recording_task();
+  return {};
+}
+
+void Recording::start_recording_task() {
+  active_->recorder->run(
+      [sound = sound_](ScreenRecorder& recorder) { return recorder.start_recording(*sound); },
+      [this, recorder = std::weak_ptr(active_->recorder)](Result<ScreenRecorder::Started> started) {
+        if (!started) log::error("[录屏] 启动录制失败: {}", started.error());
+        if (!is_active(recorder)) return;
+        if (!started) {
+          active_.reset();
+          context_.panels.recording.hide_fullscreen_panel();
+          close_recorder_bar();
+          context_.messages.error("启动录制失败");
+        } else if (*started == ScreenRecorder::Started::kWithoutSound) {
+          context_.messages.warning("声音服务不可用，本次录制没有声音");
+        }
+      });
+}
+
+Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect selection) {
+  CapturePanel& panel = context_.panels.recording;
+  if (!active_) {
+    panel.hide_fullscreen_panel();
+    return fail(kNoRecording);
+  }
+  active_->counting_down = false;
+  panel.window().set_ignore_cursor_events(true);
+  // Without a compositor the clear middle of the panel is black, and would be recorded so.
+  panel.window().cut_out(selection);
+
+  const Seconds countdown(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
+  active_->recorder->run(
+      [countdown, now = Clock::now()](ScreenRecorder& recorder) {
+        recorder.set_actual_start_time(countdown, now);
+        return Result<>();
+      },
+      [](Result<>) {});
+  open_recorder_bar(selection);
+  return {};
+}
+
+void Recording::open_recorder_bar(PhysicalRect selection) {
+  log::info("[录屏] 打开录屏控制条，选区: x={}，y={}，宽度={}，高度={}", selection.x, selection.y,
+            selection.width, selection.height);
+  const PhysicalRect desktop = platform::current_layout(context_.display).bounds;
+  const double scale_factor = platform::get_monitor_under_cursor(context_.display).scale_factor;
+  const auto position = place_bar(selection.moved_by(desktop.origin()), desktop, scale_factor);
+  log::info("[录屏] 构建录屏控制条（物理像素），位置: x={}, y={}", position.x, position.y);
+
+  Window& bar = context_.windows.build(WindowKind::kRecorderBar, {.position = position});
+  bar.once("recorder_bar_panel_loaded", [format = active_->format](Window& window) {
+    log::info("[录屏] 录屏控制条加载完成");
+    window.emit("start_screen_recording_event", {{"format", format}});
+    window.focus();
+  });
+  // Should its page crash, nothing else could end the recording.
+  bar.on_closed([this, recorder = std::weak_ptr(active_->recorder)] {
+    if (is_active(recorder)) std::ignore = stop();
+  });
+}
+
+void Recording::close_recorder_bar() {
+  if (Window* bar = context_.windows.find(WindowKind::kRecorderBar)) bar->close();
+}
+
+void Recording::pause(Reply<> reply) {
+  if (!active_) return reply(fail(kNoRecording));
+  active_->recorder->run(
+      [](ScreenRecorder& recorder) {
+        recorder.pause_recording();
+        return Result<>();
+      },
+      log_and_reply("暂停", std::move(reply)));
+}
+
+void Recording::resume(Reply<> reply) {
+  if (!active_) return reply(fail(kNoRecording));
+  active_->recorder->run([](ScreenRecorder& recorder) { return recorder.resume_recording(); },
+                         log_and_reply("继续", std::move(reply)));
+}
+
+void Recording::cancel(Reply<> reply) {
+  if (!active_) return reply(fail(kNoRecording));
+  const auto recorder = std::exchange(active_, std::nullopt)->recorder;
+  recorder->run(
+      [](ScreenRecorder& cancelled) {
+        cancelled.cancel_recording();
+        return Result<>();
+      },
+      log_and_reply("取消", std::move(reply)));
+}
+
+Result<> Recording::stop() {
+  if (!active_) return fail(kNoRecording);
+  const Moment stopped_at = Clock::now();
+  const Active stopped = *std::exchange(active_, std::nullopt);
+  context_.panels.recording.hide_fullscreen_panel();
+
+  video_export::EditorWindow editor(context_);
+  if (stopped.format.find("gif") != std::string::npos) editor.set_title("GIF编辑");
+  stopped.recorder->run(
+      [stopped_at, ffmpeg = sidecar_.path()](ScreenRecorder& recorder) {
+        return recorder.stop_recording(stopped_at).and_then([&](const Take& take) {
+          return finish_recording(ffmpeg, take);
+        });
+      },
+      [this, editor, format = stopped.format](Result<FinishedRecording> finished) {
+        hand_over(context_.tasks, editor, format, finished);
+      });
+  return {};
+}
+
+void Recording::refocus_panel() {
+  // Once the recording runs, the keyboard belongs to what is being recorded.
+  if (!context_.panels.recording.is_visible() || (active_ && !active_->counting_down)) return;
+  context_.panels.recording.window().focus();
+  log::info("[activate_screen_recording_window_by_cursor] 重新聚焦录屏窗口");
+}
+
+void Recording::list_audio_devices(Reply<Json> reply) {
+  context_.tasks.run([sound = sound_] { return list_microphones(*sound).map(audio_device_list); },
+                     std::move(reply));
+}
+
+bool Recording::is_active(const std::weak_ptr<RecorderQueue>& recorder) const {
+  return active_ && active_->recorder == recorder.lock();
+}
+
+}  // namespace korvo::recording

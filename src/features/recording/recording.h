@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ffmpeg/sidecar.h"
+#include "platform/sound.h"
+#include "platform/window_list.h"
+#include "windows/context.h"
+
+namespace korvo::recording {
+
+class RecorderQueue;
+struct RecordingRequest;
+
+// Screen recording, from the panel to the video that is handed to the editor.
+class Recording {
+ public:
+  Recording(Context& context, ffmpeg::Sidecar& sidecar);
+
+  void add_commands(Commands& commands);
+
+  // Finds or installs ffmpeg in the background.
+  void init_sidecar();
+  void open_screen_recording_event();
+  // Throws away a recording in progress.
+  void shut_down();
+
+ private:
+  struct Active {
+    std::shared_ptr<RecorderQueue> recorder;
+    std::string format;
+    bool counting_down = true;
+  };
+
+  Result<> start(PhysicalRect selection, RecordingRequest request);
+  void start_recording_task();
+  Result<> set_start_time(double countdown_seconds, PhysicalRect selection);
+  void open_recorder_bar(PhysicalRect selection);
+  void close_recorder_bar();
+  void pause(Reply<> reply);
+  void resume(Reply<> reply);
+  void cancel(Reply<> reply);
+  Result<> stop();
+
+  void refocus_panel();
+  void list_audio_devices(Reply<Json> reply);
+  bool is_active(const std::weak_ptr<RecorderQueue>& recorder) const;
+
+  Context& context_;
+  ffmpeg::Sidecar& sidecar_;
+  std::shared_ptr<const platform::Sound> sound_ = platform::make_sound();
+  std::unique_ptr<platform::WindowList> window_list_;
+  // From the start command until a stop, a cancel or a failed start.
+  std::optional<Active> active_;
+};
+
+}  // namespace korvo::recording

@@ -1,0 +1,164 @@
+#include "features/recording/screen_recorder.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "features/recording/microphones.h"
+#include "ffmpeg/probe.h"
+
+namespace korvo::recording {
+namespace {
+
+// How long an ffmpeg that was asked to quit may leave its file untouched.
+constexpr std::chrono::seconds kFinishPatience{10};
+constexpr std::chrono::seconds kCancelPatience{2};
+
+// Depending on its version, ffmpeg reports an interruption with one of these.
+constexpr int kAcceptedExitCodes[] = {0, 8, 187, 255};
+
+}  // namespace
+
+ScreenRecorder::ScreenRecorder(RecordingRequest request)
+    : request_(std::move(request)),
+      settings_{.region = request_.region, .clarity = request_.clarity},
+      take_{.folder = request_.folder} {}
+
+Result<ScreenRecorder::Started> ScreenRecorder::start_recording(const platform::Sound& sound) {
+  auto started = open_sound(sound).and_then(
+      [this](Started how) { return start_segment().map([how] { return how; }); });
+  if (!started) {
+    cancel_recording();
+    return started;
+  }
+  const auto [x, y, width, height] = request_.region;
+  log::info("[录屏] 录制已成功启动，区域: x={}, y={}, 宽度={}, 高度={}, 清晰度: {}, 格式: {}", x, y,
+            width, height, request_.clarity, request_.format);
+  return started;
+}
+
+Result<ScreenRecorder::Started> ScreenRecorder::open_sound(const platform::Sound& sound) {
+  if (!request_.microphone.empty()) {
+    const auto microphones = list_microphones(sound);
+    if (!microphones) {
+      log::error("[录屏] 获取音频设备列表失败: {}", microphones.error());
+      return Started::kWithoutSound;
+    }
+    const auto chosen =
+        std::ranges::find(*microphones, request_.microphone, &platform::Microphone::name);
+    if (chosen == microphones->end()) return fail("未找到麦克风设备: {}", request_.microphone);
+    settings_.microphone_id = chosen->id;
+    take_.has_microphone = true;
+  }
+  if (!request_.speaker) {
+    log::info("[录屏] 未启用扬声器录制");
+    return Started::kAsRequested;
+  }
+  // Opened now, so that a failure is known during the countdown and no sound is missed after it.
+  auto speaker = SpeakerRecorder::open(sound, speaker_audio_path());
+  if (!speaker) {
+    log::error("[录屏] 启动扬声器录制失败: {}", speaker.error());
+    return Started::kWithoutSound;
+  }
+  speaker_recorder_ = std::move(*speaker);
+  return Started::kAsRequested;
+}
+
+Result<> ScreenRecorder::start_segment() {
+  const Path file = take_.folder / fmt::format("segment_{:03}.mp4", next_segment_index_++);
+  auto arguments = capture_arguments(settings_, file);
+  log::info("[录屏] 完整FFmpeg命令: \"{}\" {}", request_.ffmpeg, ffmpeg::to_text(arguments));
+  auto capture = SegmentCapture::start(request_.ffmpeg, std::move(arguments), file);
+  if (!capture) {
+    std::ignore = remove_file(file);
+    return fail(capture.error());
+  }
+  capture_ = std::move(*capture);
+  take_.segments.push_back(file);
+  let_speaker_follow();
+  return {};
+}
+
+void ScreenRecorder::set_actual_start_time(Seconds countdown, Moment reported_at) {
+  const Seconds actual_start = actual_start_seconds(countdown);
+  log::info("[录屏] 设置实际开始录制时间: {} 秒", ffmpeg::number_text(actual_start.count()));
+  take_.begin = position_of(take_begins_at(request_.requested_at, actual_start, reported_at));
+  if (!std::exchange(countdown_over_, true)) let_speaker_follow();
+}
+
+void ScreenRecorder::pause_recording() {
+  if (!capture_) return;
+  if (speaker_recorder_) speaker_recorder_->pause_speaker_recording();
+  const auto capture = std::move(capture_);
+  if (const auto exit_code = capture->finish(kFinishPatience)) {
+    log::info("[录屏] FFmpeg进程暂停，状态: exit code: {}", *exit_code);
+  }
+  // An unreadable segment stays in the take, whose stop then fails and keeps every file.
+  const auto length = ffmpeg::get_video_duration(request_.ffmpeg, capture->file());
+  if (!length) log::error("[录屏] {}", length.error());
+  finished_segments_length_ += length.value_or(Seconds{});
+  take_.begin = std::min(take_.begin, finished_segments_length_);
+}
+
+Result<> ScreenRecorder::resume_recording() {
+  if (capture_) return {};
+  log::info("[录屏] 恢复录制，分段索引从 {} 开始", next_segment_index_);
+  return start_segment().map([] { log::info("[录屏] 成功使用新的FFmpeg进程恢复录制"); });
+}
+
+void ScreenRecorder::cancel_recording() {
+  speaker_recorder_.reset();
+  if (const auto capture = std::move(capture_); capture && capture->finish(kCancelPatience) == 0) {
+    log::info("[录屏] FFmpeg进程成功退出");
+  }
+  for (const Path& segment : std::exchange(take_.segments, {})) {
+    if (const auto removed = remove_file(segment); !removed) {
+      log::warn("[录屏] 删除分段文件 {} 失败: {}", segment.filename(), removed.error());
+    }
+  }
+  std::ignore = remove_file(speaker_audio_path());
+  log::info("[录屏] 成功删除录制分段文件");
+}
+
+Result<Take> ScreenRecorder::stop_recording(Moment stopped_at) {
+  Take take = take_;
+  if (capture_) take.end = position_of(stopped_at);
+
+  if (const auto speaker = std::move(speaker_recorder_)) {
+    if (speaker->stop_speaker_recording()) {
+      take.system_sound = speaker_audio_path();
+    } else {
+      std::ignore = remove_file(speaker_audio_path());
+    }
+  }
+  const auto capture = std::move(capture_);
+  if (!capture) {
+    log::info("[录屏] 录制处于暂停状态，跳过尾部裁剪");
+    return take;
+  }
+  // One that had to be killed is judged by the file it left.
+  const auto exit_code = capture->finish(kFinishPatience);
+  if (exit_code && std::ranges::count(kAcceptedExitCodes, *exit_code) == 0) {
+    return fail("FFmpeg exit status: ExitStatus(ExitStatus({}))", *exit_code);
+  }
+  if (exit_code) log::info("[录屏] FFmpeg进程正常完成");
+  return take;
+}
+
+Seconds ScreenRecorder::position_of(Moment moment) const {
+  if (!capture_) return finished_segments_length_;
+  return finished_segments_length_ +
+         std::max<Seconds>(moment - capture_->first_frame_at(), Seconds::zero());
+}
+
+void ScreenRecorder::let_speaker_follow() {
+  if (!speaker_recorder_ || !capture_ || !countdown_over_) return;
+  speaker_recorder_->resume_speaker_recording(capture_->first_frame_at(),
+                                              finished_segments_length_);
+}
+
+Path ScreenRecorder::speaker_audio_path() const {
+  return take_.folder / "speaker_record.wav";
+}
+
+}  // namespace korvo::recording

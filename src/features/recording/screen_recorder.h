@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "features/recording/capture_arguments.h"
+#include "features/recording/segment_capture.h"
+#include "features/recording/speaker_recorder.h"
+#include "features/recording/take.h"
+
+namespace korvo::recording {
+
+struct RecordingRequest {
+  Path ffmpeg;
+  Path folder;
+  PhysicalRect region;
+  std::string clarity;
+  // What the editor is to make of it; it is always captured as MP4.
+  std::string format;
+  // By the name the user knows; empty for none.
+  std::string microphone;
+  bool speaker = false;
+  Moment requested_at;
+};
+
+// One recording in progress: a segment per stretch between pauses, and the system sound beside
+// them. Its operations block and are for one thread at a time.
+class ScreenRecorder {
+ public:
+  // The video is worth having even when the sound that was asked for cannot be had.
+  enum class Started { kAsRequested, kWithoutSound };
+
+  explicit ScreenRecorder(RecordingRequest request);
+
+  Result<Started> start_recording(const platform::Sound& sound);
+  // The countdown ended at `reported_at`, after the time that the page measured.
+  void set_actual_start_time(Seconds countdown, Moment reported_at);
+  void pause_recording();
+  Result<> resume_recording();
+  // Ends the capture and deletes what it wrote.
+  void cancel_recording();
+  // Ends the capture; what came after `stopped_at` is not part of the take.
+  Result<Take> stop_recording(Moment stopped_at);
+
+ private:
+  Result<Started> open_sound(const platform::Sound& sound);
+  Result<> start_segment();
+  // Where in the joined segments a moment of the running one lies.
+  Seconds position_of(Moment moment) const;
+  void let_speaker_follow();
+  Path speaker_audio_path() const;
+
+  RecordingRequest request_;
+  CaptureSettings settings_;
+  Take take_;
+  // Null while paused.
+  std::unique_ptr<SegmentCapture> capture_;
+  int next_segment_index_ = 0;
+  Seconds finished_segments_length_{};
+  std::unique_ptr<SpeakerRecorder> speaker_recorder_;
+  bool countdown_over_ = false;
+};
+
+}  // namespace korvo::recording

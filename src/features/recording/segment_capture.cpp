@@ -1,0 +1,73 @@
+#include "features/recording/segment_capture.h"
+
+#include "base/log.h"
+
+namespace korvo::recording {
+namespace {
+
+constexpr std::chrono::seconds kStartLimit{20};
+constexpr std::chrono::milliseconds kStartPoll{10};
+
+}  // namespace
+
+Result<std::unique_ptr<SegmentCapture>> SegmentCapture::start(const Path& ffmpeg,
+                                                              ffmpeg::Arguments arguments,
+                                                              Path file) {
+  std::unique_ptr<SegmentCapture> capture(new SegmentCapture(std::move(file)));
+  const auto follow_output = [self = capture.get()](std::string_view text) {
+    const std::scoped_lock lock(self->output_mutex_);
+    self->output_.consume(text);
+  };
+  auto process = platform::start_child({.program = ffmpeg,
+                                        .arguments = std::move(arguments),
+                                        .keep_input_open = true,
+                                        .on_error_output = follow_output});
+  if (!process) return fail(process.error());
+  capture->process_ = std::move(*process);
+  log::info("[录屏] FFmpeg进程已启动，进程ID: {}", capture->process_->id());
+  return capture->await_first_frame().map([&] { return std::move(capture); });
+}
+
+Result<> SegmentCapture::await_first_frame() {
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const auto exit_code = process_->wait_for(kStartPoll);
+    const std::scoped_lock lock(output_mutex_);
+    if (exit_code) return fail("FFmpeg exit code {}: {}", *exit_code, output_.last_line());
+    if (const auto moment = output_.first_frame_at()) {
+      first_frame_at_ = *moment;
+      return {};
+    }
+  }
+  return fail("FFmpeg captured nothing within {} seconds", kStartLimit.count());
+}
+
+void SegmentCapture::send_ffmpeg_quit() {
+  const auto error = process_->write_input("q\n");
+  if (!error) {
+    log::info("[录屏] 已成功发送退出命令到FFmpeg");
+  } else if (error == std::errc::broken_pipe) {
+    log::info("[录屏] FFmpeg进程已终止（管道已断开）");
+  } else {
+    log::warn("[录屏] 发送退出命令失败: {}", error.message());
+  }
+}
+
+std::optional<int> SegmentCapture::finish(std::chrono::milliseconds patience) {
+  send_ffmpeg_quit();
+  const auto last_change = [this] {
+    std::error_code missing;
+    return last_write_time(file_, missing);
+  };
+  for (auto seen = last_change();;) {
+    if (const auto exit_code = process_->wait_for(patience)) return exit_code;
+    const auto changed = last_change();
+    if (std::exchange(seen, changed) == changed) break;
+  }
+  log::warn("[录屏] FFmpeg进程超时，强制终止");
+  process_->kill();
+  process_->wait();
+  return std::nullopt;
+}
+
+}  // namespace korvo::recording

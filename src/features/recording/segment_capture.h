@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "base/path.h"
+#include "base/result.h"
+#include "features/recording/capture_output.h"
+#include "platform/child_process.h"
+
+namespace korvo::recording {
+
+// One ffmpeg process writing one segment file. Everything here blocks.
+class SegmentCapture {
+ public:
+  // Returns once frames are being written; an ffmpeg that gives up before that is a failure.
+  static Result<std::unique_ptr<SegmentCapture>> start(const Path& ffmpeg,
+                                                       ffmpeg::Arguments arguments, Path file);
+
+  const Path& file() const { return file_; }
+  Moment first_frame_at() const { return first_frame_at_; }
+
+  // Has ffmpeg complete the file, however long that takes, and answers its exit code. It is
+  // killed (no code) only when the file has not changed for `patience`.
+  std::optional<int> finish(std::chrono::milliseconds patience);
+
+ private:
+  explicit SegmentCapture(Path file) : file_(std::move(file)) {}
+
+  Result<> await_first_frame();
+  void send_ffmpeg_quit();
+
+  Path file_;
+  Moment first_frame_at_;
+  std::mutex output_mutex_;
+  CaptureOutput output_;
+  // Last: until it has ended, it feeds `output_`.
+  std::unique_ptr<platform::ChildProcess> process_;
+};
+
+}  // namespace korvo::recording

@@ -1,0 +1,23 @@
+#include "features/recording/timing.h"
+
+#include <algorithm>
+
+namespace korvo::recording {
+namespace {
+
+constexpr Seconds kFullCountdown{3};
+constexpr std::chrono::milliseconds kRepaintTime{200};
+
+}  // namespace
+
+Seconds actual_start_seconds(Seconds countdown) {
+  if (countdown == Seconds::zero()) countdown = Seconds(1);
+  return countdown < kFullCountdown ? countdown + Seconds(0.5) : countdown;
+}
+
+Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment reported_at) {
+  return std::max(requested_at + std::chrono::round<Clock::duration>(actual_start),
+                  reported_at + kRepaintTime);
+}
+
+}  // namespace korvo::recording

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <span>
+
+#include "base/path.h"
+#include "base/result.h"
+
+namespace korvo::recording {
+
+// Streams the sound server's samples (stereo, 32-bit float) into a WAV file.
+class WavWriter {
+ public:
+  static Result<WavWriter> create(const Path& file);
+
+  std::int64_t frames() const;
+
+  Result<> append(std::span<const float> samples);
+  Result<> append_silence(std::int64_t frames);
+  // Fills in the header's sizes, which are 0 until then.
+  Result<> close();
+
+ private:
+  WavWriter() = default;
+
+  Result<> check_room(std::int64_t bytes) const;
+  Result<> stream_state() const;
+
+  std::ofstream file_;
+  std::uint32_t data_bytes_ = 0;
+};
+
+}  // namespace korvo::recording

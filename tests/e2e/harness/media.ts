@@ -1,0 +1,58 @@
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+import { Picture } from './picture';
+
+const SAMPLE_RATE = 8000;
+const LOUD = 1500;
+
+async function output(program: string, ...args: string[]): Promise<Buffer> {
+  const options = { encoding: 'buffer', maxBuffer: 2 ** 30 } as const;
+  return (await promisify(execFile)(program, ['-v', 'error', ...args], options)).stdout;
+}
+
+interface Stream {
+  codec_type: string;
+  width: number;
+  height: number;
+  start_time: string;
+}
+
+export async function probeMedia(file: string) {
+  const report = await output('ffprobe', '-show_format', '-show_streams', '-of', 'json', file);
+  const { format, streams }: { format: { duration: string }; streams: Stream[] } = JSON.parse(
+    `${report}`,
+  );
+  const video = streams.find((stream) => stream.codec_type === 'video');
+  if (!video) throw new Error(`${file} has no picture`);
+  return {
+    duration: Number(format.duration),
+    width: video.width,
+    height: video.height,
+    hasSound: streams.some((stream) => stream.codec_type === 'audio'),
+  };
+}
+
+/** The video as a player shows it at 30 frames a second, each frame shrunk to a square. */
+export async function decodeFrames(file: string, side = 32): Promise<Picture[]> {
+  const filter = `fps=30:start_time=0,scale=${side}:${side}:flags=area,format=rgba`;
+  const bytes = await output('ffmpeg', '-i', file, '-vf', filter, '-f', 'rawvideo', '-');
+  const length = side * side * 4;
+  return Array.from(
+    { length: bytes.length / length },
+    (_, i) => new Picture(side, side, bytes.subarray(i * length, (i + 1) * length)),
+  );
+}
+
+/** The seconds at which sound begins after a tenth of a second of silence. */
+export async function soundOnsets(file: string): Promise<number[]> {
+  const filter = `aresample=${SAMPLE_RATE}:async=1:first_pts=0`;
+  const bytes = await output('ffmpeg', '-i', file, '-af', filter, '-ac', '1', '-f', 's16le', '-');
+  const onsets = [];
+  let lastLoud = Number.NEGATIVE_INFINITY;
+  for (let sample = 0; sample < bytes.length / 2; sample++) {
+    if (Math.abs(bytes.readInt16LE(sample * 2)) < LOUD) continue;
+    if (sample - lastLoud > SAMPLE_RATE / 10) onsets.push(sample / SAMPLE_RATE);
+    lastLoud = sample;
+  }
+  return onsets;
+}

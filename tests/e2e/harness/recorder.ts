@@ -1,0 +1,54 @@
+import { join } from 'node:path';
+import type { App } from './app';
+import type { AppWindow } from './appWindow';
+import type { Desktop } from './desktop';
+import type { Rect } from './geometry';
+import { PATIENCE_MS, until } from './until';
+
+interface VideoCropData {
+  success: boolean;
+  outputPath: string;
+  format: string;
+  duration: number;
+  width: number;
+  height: number;
+}
+
+/** Opens the recording panel with its shortcut and drags out the region. */
+export async function chooseRecordingRegion(
+  app: App,
+  desktop: Desktop,
+  { x, y, width, height }: Rect,
+): Promise<AppWindow> {
+  await until('ffmpeg to be found', () => app.setting('ffmpeg_installed'));
+  await desktop.press('alt+r');
+  const panel = await app.window('screen_recording_panel_all');
+  await panel.page.waitForSelector('#operation-btn');
+  await panel.focused();
+  await desktop.drag({ x, y }, { x: x + width, y: y + height });
+  await panel.find('开始录制');
+  return panel;
+}
+
+/** Starts, sits out the countdown and returns the bar once its first second has passed. */
+export async function beginRecording(app: App, panel: AppWindow): Promise<AppWindow> {
+  const starts = app.output.split('录制已成功启动').length;
+  await panel.click('开始录制');
+  await app.logged('录制已成功启动', starts);
+  const bar = await app.window('recorder_bar_panel');
+  await bar.find({ css: 'button:enabled', text: '结束录制' });
+  return bar;
+}
+
+/** Ends the recording on the bar and returns what the editor is told, closing the editor again. */
+export async function endRecording(app: App, bar: AppWindow) {
+  const results = await app.main.record<VideoCropData>('video_crop_data');
+  await bar.click('结束录制');
+  const result = await until('the finished recording', () => results[0], {
+    timeout: 4 * PATIENCE_MS,
+  });
+  const editor = await app.window('video_crop_window_');
+  await app.invoke('close_panel', { label: editor.label });
+  await editor.gone();
+  return { ...result, video: join(result.outputPath, 'record.mp4') };
+}

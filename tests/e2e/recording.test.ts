@@ -1,0 +1,154 @@
+import { existsSync, readdirSync, readFileSync, statSync, truncateSync } from 'node:fs';
+import { join } from 'node:path';
+import { setTimeout as hold } from 'node:timers/promises';
+import { expect, test } from 'vitest';
+import { type App, centre, launch, startDesktop, until } from './harness';
+import { decodeFrames, probeMedia } from './harness/media';
+import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
+import { openStage, type StageColour, stageColourOf } from './harness/stage';
+
+const REGION = { x: 200, y: 100, width: 321, height: 241 };
+
+const desktop = await startDesktop({ size: '1280x720' });
+const stage = await openStage(desktop, { x: 100, y: 50, width: 800, height: 500 });
+const start = () =>
+  launch(desktop, { args: ['--autostart'], env: { XDG_DATA_HOME: desktop.path("it's 100%d") } });
+const app = await start();
+
+/** The folder and the ffmpeg process of the latest recording. */
+function capture(of: App) {
+  const status = `/proc/${of.lastLogged('进程ID')}/status`;
+  return {
+    folder: of.lastLogged('录制输出路径'),
+    // An orphan stays a zombie where the first process reaps nothing.
+    isRunning: () => existsSync(status) && !/^State:\s+Z/m.test(readFileSync(status, 'utf8')),
+  };
+}
+
+async function show(colour: StageColour) {
+  stage.show(colour);
+  const frame = () => desktop.screen.capture({ ...REGION, width: 8, height: 8 });
+  await until(`the ${colour} stage`, async () => stageColourOf(await frame()) === colour);
+}
+
+test('a recording holds the region and nothing else, without countdown and pause', async () => {
+  await show('red');
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  const bar = await beginRecording(app, panel);
+  expect(await bar.bounds()).toEqual({ x: 265, y: 351, width: 256, height: 44 });
+
+  // On the dimmed part, so that the pointer stays out of the picture.
+  await desktop.click({ x: 700, y: 200 });
+  await until('the click to reach the window beneath', () => stage.clicks === 1);
+  await show('green');
+  await hold(1000);
+  await bar.click('暂停');
+  await bar.find('继续');
+  await show('yellow');
+  await hold(500);
+  await show('blue');
+  await bar.click('继续');
+  await bar.find('暂停');
+  const resumedAt = Date.now();
+  await hold(1500);
+  const blueAtLeast = (Date.now() - resumedAt) / 1000;
+  const { video, ...result } = await endRecording(app, bar);
+
+  const media = await probeMedia(video);
+  expect(result).toMatchObject({ success: true, format: 'mp4', width: 320, height: 240 });
+  expect(media).toMatchObject({ width: 320, height: 240, hasSound: true });
+  expect(Math.abs(result.duration + 0.5 - media.duration)).toBeLessThan(0.6);
+  const colours = (await decodeFrames(video)).map(stageColourOf);
+  expect(colours.filter((colour, i) => colour !== colours[i - 1])).toEqual([
+    'red',
+    'green',
+    'blue',
+  ]);
+  expect(colours.filter((colour) => colour === 'blue').length / 30).toBeGreaterThan(
+    blueAtLeast - 0.3,
+  );
+
+  expect(result.outputPath).toContain("it's 100%d");
+  await expect.poll(() => readdirSync(result.outputPath)).toEqual(['covers', 'record.mp4']);
+  expect(readdirSync(join(result.outputPath, 'covers'))).toHaveLength(12);
+  expect(await app.visibleWindows()).toEqual([]);
+});
+
+test('the toolbar shapes the region and chooses a silent GIF', async () => {
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  await panel.click('比例');
+  await panel.click('16:9');
+  await panel.click('宽');
+  await desktop.type('640\n');
+  await panel.click('格式');
+  await panel.click('GIF');
+
+  const { video, ...result } = await endRecording(app, await beginRecording(app, panel));
+
+  expect(result).toMatchObject({ success: true, format: 'gif' });
+  expect(await probeMedia(video)).toMatchObject({ width: 640, height: 360, hasSound: false });
+});
+
+test('a truncated segment is a reported failure that keeps every source', async () => {
+  const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  await bar.click('暂停');
+  await bar.click('继续');
+  await bar.find('暂停');
+  const { folder } = capture(app);
+  const segment = join(folder, 'segment_000.mp4');
+  truncateSync(segment, statSync(segment).size - 200);
+
+  expect(await endRecording(app, bar)).toMatchObject({ success: false, outputPath: '' });
+  expect(readdirSync(folder)).toEqual(['segment_000.mp4', 'segment_001.mp4', 'speaker_record.wav']);
+});
+
+const REQUEST = {
+  ...REGION,
+  screenId: 'all',
+  clarity: '1080P',
+  format: 'mp4',
+  microphone: '',
+  speaker: true,
+};
+
+test('a second start is refused, and a cancel during the start leaves nothing', async () => {
+  const [, second] = await Promise.allSettled([
+    app.invoke('start_screen_recording_event', REQUEST),
+    app.invoke('start_screen_recording_event', REQUEST),
+    app.invoke('cancel_screen_recording_event'),
+  ]);
+
+  expect(second.status).toBe('rejected');
+  await app.logged('录制已取消');
+  expect(capture(app).isRunning()).toBe(false);
+  expect(readdirSync(capture(app).folder)).toEqual([]);
+  await expect(app.invoke('stop_screen_recording_event')).rejects.toThrow('没有正在进行的录制');
+});
+
+test('a microphone that is not listed fails the start and takes the panel away', async () => {
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  await app.invoke('start_screen_recording_event', { ...REQUEST, microphone: 'speaker.monitor' });
+  await app.toast('启动录制失败');
+  await panel.gone();
+});
+
+test('a right click leaves the panel', async () => {
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  await desktop.click(centre(REGION), { button: 'right' });
+  await panel.gone();
+});
+
+test('ffmpeg outlives neither an exit nor a kill', async () => {
+  await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  expect(await app.quit()).toBe(0);
+  expect(capture(app).isRunning()).toBe(false);
+  expect(readdirSync(capture(app).folder)).toEqual([]);
+
+  const killed = await start();
+  await until('ffmpeg to be found', () => killed.setting('ffmpeg_installed'));
+  await killed.invoke('start_screen_recording_event', REQUEST);
+  await killed.logged('录制已成功启动');
+  expect(capture(killed).isRunning()).toBe(true);
+  killed.process.kill('SIGKILL');
+  await expect.poll(capture(killed).isRunning).toBe(false);
+});

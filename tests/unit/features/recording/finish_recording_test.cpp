@@ -1,0 +1,63 @@
+#include "features/recording/finish_recording.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "features/recording/finish_plan.h"
+#include "support/clips.h"
+#include "support/scratch_folder.h"
+
+namespace korvo::recording {
+namespace {
+
+TEST(FinishRecording, TrimsBothEndsButNeverEverything) {
+  const struct {
+    const char* name;
+    double begin;
+    std::optional<Seconds> end;
+    double start, length;
+    bool cuts_tail;
+  } cases[] = {
+      {"both ends", 3.5, Seconds(58.5), 3.5, 55, true},
+      {"stopped while paused", 3.5, std::nullopt, 3.5, 56.5, false},
+      {"the video ends before the stop", 3.5, Seconds(61), 3.5, 56.5, false},
+      {"stopped before the take began", 3.5, Seconds(3), 0, 60, false},
+      {"the countdown outlasts the video", 70, std::nullopt, 0, 60, false},
+  };
+  for (const auto& [name, begin, end, start, length, cuts_tail] : cases) {
+    const Trim trim = plan_trim({.begin = Seconds(begin), .end = end}, Seconds(60));
+    EXPECT_EQ(std::tuple(trim.start.count(), trim.length.count(), trim.cuts_tail),
+              std::tuple(start, length, cuts_tail))
+        << name;
+  }
+}
+
+TEST(FinishRecording, UnreadableSystemSoundIsAFailureThatKeepsTheSources) {
+  const ScratchFolder scratch;
+  const Take take{.folder = scratch.path(),
+                  .segments = {make_clip(scratch / "segment_000.mp4", 1)},
+                  .system_sound = scratch / "sound.wav"};
+  ASSERT_TRUE(replace_file(*take.system_sound, "not a sound"));
+
+  EXPECT_FALSE(finish_recording(system_ffmpeg(), take));
+  EXPECT_TRUE(is_file(take.segments.front()));
+  EXPECT_TRUE(is_file(*take.system_sound));
+}
+
+TEST(FinishRecording, FailingCoversDoNotFailAGoodRecording) {
+  const ScratchFolder scratch;
+  ASSERT_TRUE(replace_file(scratch / "covers", "a file where the folder should be"));
+  const Take take{.folder = scratch.path(),
+                  .segments = {make_clip(scratch / "segment_000.mp4", 2)},
+                  .begin = Seconds(0.5),
+                  .end = Seconds(1.5)};
+
+  const auto finished = finish_recording(system_ffmpeg(), take);
+
+  ASSERT_TRUE(finished) << finished.error();
+  EXPECT_EQ(finished->duration, Seconds(1));
+  EXPECT_EQ(finished->size, (PhysicalSize{320, 180}));
+}
+
+}  // namespace
+}  // namespace korvo::recording

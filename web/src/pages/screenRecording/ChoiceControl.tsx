@@ -1,0 +1,46 @@
+import { Button } from 'antd';
+import { useToolbarRoomBelow } from '@/selection';
+import { Dropdown, TOOLBAR_GAP } from './Dropdown';
+
+const ROOM_NEEDED = 90;
+
+interface ChoiceControlProps<Value extends string> {
+  name: string;
+  value: Value;
+  choices: readonly Value[];
+  onChoose(value: Value): void;
+}
+
+/** A setting of the toolbar with a few values, offered side by side. */
+export function ChoiceControl<Value extends string>({
+  name,
+  value,
+  choices,
+  onChoose,
+}: ChoiceControlProps<Value>) {
+  const above = useToolbarRoomBelow() < ROOM_NEEDED;
+
+  return (
+    <Dropdown name={name} label={value.toUpperCase()} above={above} gap={TOOLBAR_GAP}>
+      {(close) => (
+        <div className="flex gap-3">
+          {choices.map((choice) => (
+            <Button
+              key={choice}
+              color={choice === value ? 'primary' : 'default'}
+              variant={choice === value ? 'filled' : 'text'}
+              aria-pressed={choice === value}
+              className="h-7 w-[52px] rounded-lg p-0"
+              onClick={() => {
+                onChoose(choice);
+                close();
+              }}
+            >
+              {choice.toUpperCase()}
+            </Button>
+          ))}
+        </div>
+      )}
+    </Dropdown>
+  );
+}
