@@ -48,7 +48,7 @@ export class Annotator {
   async begin(...buttons: string[]) {
     if (await this.panel?.isVisible()) await this.cancel();
     await this.desktop.setClipboardText('nothing copied');
-    await this.app.invoke('open_screenshot_event', { from: 'screenshot' });
+    await this.desktop.press('alt+z');
     this.panel = await this.app.window('screenshot_panel_all');
     await this.panel.find({ css: '.screenshots-background-image' });
     await this.panel.focused();

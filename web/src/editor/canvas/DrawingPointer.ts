@@ -23,7 +23,7 @@ export class DrawingPointer {
   private freshStroke: IUI | null = null;
 
   constructor(
-    app: App,
+    private readonly app: App,
     private readonly scene: Scene,
     private readonly selector: Selector,
     private readonly areaWidth: number,
@@ -40,6 +40,8 @@ export class DrawingPointer {
   /** Sees a press before the canvas library changes the selection, and keeps some from it. */
   screen(event: PointerEvent): void {
     if (event.target instanceof HTMLTextAreaElement) return;
+    // The library notices that the picture has scrolled only when the pointer moves.
+    this.app.updateClientBounds();
     const cmp = selectedCmp();
     this.closesEmptyLabel = cmp?.type === CmpType.SerialNumber && cmp.text === '';
     this.wasPressUsed = this.selector.isTyping;

@@ -16,6 +16,8 @@ interface Shown extends ViewState {
   cmp: Cmp;
 }
 
+const isHighlight = (cmp: Cmp) => cmp.type === CmpType.HighLight;
+
 /** The id of the shape that an element, or a part of one, belongs to. */
 export function shapeIdOf(element: IUI | undefined): string | null {
   return element ? element.id || shapeIdOf(element.parent) : null;
@@ -32,7 +34,7 @@ export class Scene {
     private readonly picture: SourcePicture,
   ) {
     this.veil = new Veil(area, picture);
-    tree.add(this.veil.element);
+    tree.add([this.veil.blur, this.veil.shade]);
   }
 
   viewOf(id: string): ShapeView | undefined {
@@ -57,16 +59,14 @@ export class Scene {
       const known = this.shown.get(cmp.id);
       const view = known?.view ?? this.addView(cmp);
       const isSelected = cmp.id === selectedId;
-      if (cmp.type !== CmpType.HighLight) view.element.zIndex = index;
+      if (!isHighlight(cmp)) view.element.zIndex = index;
       if (known?.cmp === cmp && known.isSelected === isSelected && known.tool === tool) return;
       view.update(cmp, { isSelected, tool });
       this.shown.set(cmp.id, { view, cmp, isSelected, tool });
     });
 
-    this.veil.update(
-      cmps.some((cmp) => cmp.type === CmpType.HighLight),
-      settings,
-    );
+    const holes = cmps.filter(isHighlight).flatMap((cmp) => this.viewOf(cmp.id)?.element ?? []);
+    this.veil.update(holes, cmps.findIndex(isHighlight), settings);
   }
 
   private addView(cmp: Cmp): ShapeView {

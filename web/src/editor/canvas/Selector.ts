@@ -16,6 +16,8 @@ export class Selector {
     strokeWidth: 1,
     rect: { dashPattern: [3, 3] },
     selectedStyle: { strokeWidth: 0 },
+    // Only the handles resize, so that an outline can be taken hold of to move its shape.
+    hideResizeLines: true,
     rotateable: false,
     skewable: false,
     hover: false,

@@ -35,6 +35,9 @@ class TextEditor extends InnerEditor {
       this.onUpdate();
     });
     this.box.value = String(this.editTarget.text);
+    // A marker's label has a border of its own.
+    if (this.editTarget.id) this.box.style.outlineWidth = '1px';
+    this.box.addEventListener('keydown', (event) => this.onKey(event));
     this.editTarget.textEditing = true;
     this.app.config.keyEvent = false;
     (this.app.config.view as HTMLElement).append(this.box);
@@ -67,6 +70,13 @@ class TextEditor extends InnerEditor {
     this.editTarget.textEditing = false;
     this.app.config.keyEvent = true;
   }
+
+  /** Escape ends the composition, or else the typing, but never the whole capture. */
+  private onKey(event: KeyboardEvent): void {
+    if (event.code !== 'Escape') return;
+    event.stopPropagation();
+    if (!event.isComposing) this.editor.cancel();
+  }
 }
 
 TextEditor.registerInnerEditor();
@@ -79,7 +89,7 @@ export function typableTextIn(element: IUI): Text | undefined {
 function createTextBox(onText: (text: string) => void): HTMLTextAreaElement {
   const box = document.createElement('textarea');
   box.className =
-    'absolute resize-none overflow-hidden whitespace-pre border-0 bg-transparent outline-none';
+    'absolute resize-none overflow-hidden whitespace-pre border-0 bg-transparent outline-dashed outline-0';
   box.style.padding = `${TEXT_PADDING}px`;
   box.wrap = 'off';
   box.spellcheck = false;
@@ -99,8 +109,6 @@ function createTextBox(onText: (text: string) => void): HTMLTextAreaElement {
     (event as InputEvent).isComposing ? onText(box.value) : commit(),
   );
   box.addEventListener('compositionend', commit);
-  // Escape then drops the composition, not the whole capture.
-  box.addEventListener('keydown', (event) => event.isComposing && event.stopPropagation());
   box.addEventListener(
     'paste',
     (event) => event.clipboardData?.files.length && event.preventDefault(),

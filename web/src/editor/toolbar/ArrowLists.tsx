@@ -55,7 +55,7 @@ function SampleList({ label, samples }: { label: string; samples: Sample[] }) {
       options={samples.map(({ name, icon }) => ({
         value: name,
         title: name,
-        label: <IconFont type={icon} width={32} height={12} />,
+        label: <IconFont type={icon} width={34} height={12} className="-mr-2 -mt-0.5" />,
       }))}
       onSelect={(picked) => changeSettings(samples.find(({ name }) => name === picked)?.sets ?? {})}
     />

@@ -1,5 +1,5 @@
 import { Tooltip } from 'antd';
-import type { ReactNode } from 'react';
+import { type ReactNode, useRef, useState } from 'react';
 import { IconFont } from '@/ui/IconFont';
 import type { ButtonFace } from '../catalog';
 import { KeyPicker } from './KeyPicker';
@@ -25,6 +25,9 @@ export function ToolButton({
   option,
   onClick,
 }: Props) {
+  const [isTipOpen, setTipOpen] = useState(false);
+  // After a click the pointer heads for the picture, where the tooltip would be in its way.
+  const wasClicked = useRef(false);
   const fixedTip = defaultShortcut ? `${title} (${defaultShortcut})` : title;
   const look = disabled
     ? 'screenshots-button-disabled cursor-not-allowed opacity-30'
@@ -37,6 +40,8 @@ export function ToolButton({
         align={{ offset: [0, -8] }}
         classNames={{ body: TIP_LOOK }}
         mouseEnterDelay={0.3}
+        open={isTipOpen}
+        onOpenChange={(isOpen) => setTipOpen(isOpen && !wasClicked.current)}
       >
         <button
           type="button"
@@ -47,7 +52,14 @@ export function ToolButton({
           className={`screenshots-button flex h-9 w-9 shrink-0 items-center justify-center rounded-lg ${look} ${checked ? 'screenshots-button-checked text-[#1b77ff]' : ''}`}
           // A focused button would be pressed again by Enter, which is the key that copies.
           onMouseDown={(event) => event.preventDefault()}
-          onClick={disabled ? undefined : onClick}
+          onPointerEnter={() => {
+            wasClicked.current = false;
+          }}
+          onClick={() => {
+            wasClicked.current = true;
+            setTipOpen(false);
+            if (!disabled) onClick();
+          }}
         >
           <IconFont type={icon} size={24} strokeWidth={1.5} className="p-px" />
         </button>

@@ -11,7 +11,7 @@ const SIZE_CHOICES = [
   { index: 2, name: '大', dot: 16, letter: 18 },
 ] as const;
 
-const FAINT = 'text-black/[.12] dark:text-white/25';
+const FAINT = 'text-black *:opacity-[.12] dark:text-white dark:*:opacity-25';
 
 interface ChoiceProps {
   name: string;

@@ -1,4 +1,4 @@
-import type { IEditorConfig, UI } from 'leafer-ui';
+import type { IEditorConfig, IUI, UI } from 'leafer-ui';
 import type { Point, Rect } from '@/selection/rect';
 import type { Cmp } from '../../model/shapes';
 import type { ToolType } from '../../model/tools';
@@ -26,7 +26,7 @@ export const UNTRANSFORMED = { x: 0, y: 0, scaleX: 1, scaleY: 1 };
 export const WITHOUT_FRAME: IEditorConfig = { rect: { opacity: 0 } };
 export const MOVE_ONLY: IEditorConfig = { resizeable: false };
 
-export function boxOf({ x = 0, y = 0, width = 0, height = 0, scaleX = 1, scaleY = 1 }: UI): Rect {
+export function boxOf({ x = 0, y = 0, width = 0, height = 0, scaleX = 1, scaleY = 1 }: IUI): Rect {
   return { x: scaleX < 0 ? x - width : x, y: scaleY < 0 ? y - height : y, width, height };
 }
 

@@ -1,71 +1,24 @@
-import { Ellipse, Rect } from 'leafer-ui';
+import { Ellipse, type IUI, Rect } from 'leafer-ui';
 import type { Size } from '@/selection/rect';
 import type { HighlightOutline, ToolSettings } from '../../model/settings';
-import type { Effect, HighlightCmp } from '../../model/shapes';
+import type { HighlightCmp } from '../../model/shapes';
 import { ToolType } from '../../model/tools';
 import type { SourcePicture } from '../SourcePicture';
 import { CORNER_RADIUS } from './outlines';
 import { boxOf, paintWith, type ShapeView, UNTRANSFORMED } from './ShapeView';
 
-// The veil lies under every other shape, and the highlights cut holes into it. Over them, its
-// blurred copy of the picture would wipe out earlier shapes, redactions included.
-const VEIL_Z = -2;
-const HOLE_Z = -1;
+const BELOW_ALL_SHAPES = -1;
 const GRIP_WIDTH = 15;
 
-export function veilEffect({ highLightBlur }: ToolSettings): Effect {
-  return { mode: 'gaussianblur', level: highLightBlur };
-}
-
-/** The blurred and darkened picture around the highlights. */
-export class Veil {
-  readonly element: Rect;
-  private look = '';
-
-  constructor(
-    area: Size,
-    private readonly picture: SourcePicture,
-  ) {
-    this.element = new Rect({ ...area, zIndex: VEIL_Z, hittable: false, visible: false });
-  }
-
-  update(visible: boolean, settings: ToolSettings): void {
-    this.element.visible = visible;
-    const look = `${settings.highLightOpacity} ${settings.highLightBlur}`;
-    if (look === this.look) return;
-    this.look = look;
-    paintWith(this.element, (context) => {
-      for (const layer of [
-        this.picture.pattern(veilEffect(settings)),
-        `rgba(0,0,0,${settings.highLightOpacity})`,
-      ]) {
-        if (!layer) continue;
-        context.fillStyle = layer;
-        context.fillRect(0, 0, context.canvas.width, context.canvas.height);
-      }
-    });
-    this.element.forceUpdate('surface');
-  }
-}
-
+/** A highlight is only a hole in the veil: its element is there to be hit and dragged. */
 export function highlightView(outline: HighlightOutline): ShapeView<HighlightCmp> {
   const element = new (outline === 'ellipse' ? Ellipse : Rect)({
-    zIndex: HOLE_Z,
+    zIndex: BELOW_ALL_SHAPES,
     editable: true,
     cursor: 'move',
-    stroke: 'black',
+    cornerRadius: outline === 'roundRect' ? CORNER_RADIUS : 0,
+    stroke: 'transparent',
     strokeWidth: GRIP_WIDTH,
-  });
-  paintWith(element, (context, ratio) => {
-    const { x, y, width, height } = boxOf(element);
-    context.scale(ratio, ratio);
-    context.beginPath();
-    if (outline === 'ellipse')
-      context.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
-    else context.roundRect(x, y, width, height, outline === 'roundRect' ? CORNER_RADIUS : 0);
-    context.globalCompositeOperation = 'destination-out';
-    context.fillStyle = 'black';
-    context.fill();
   });
   return {
     element,
@@ -78,4 +31,58 @@ export function highlightView(outline: HighlightOutline): ShapeView<HighlightCmp
       }),
     read: (cmp) => ({ ...cmp, box: boxOf(element) }),
   };
+}
+
+/**
+ * The blurred and darkened picture around the highlights. Only the darkness lies over the shapes
+ * drawn before them: the blurred picture would wipe those out, redactions included.
+ */
+export class Veil {
+  readonly blur: Rect;
+  readonly shade: Rect;
+  private holes: IUI[] = [];
+  private level = 0;
+  private opacity = 0;
+
+  constructor(area: Size, picture: SourcePicture) {
+    this.blur = this.layer(area, () =>
+      picture.pattern({ mode: 'gaussianblur', level: this.level }),
+    );
+    this.shade = this.layer(area, () => `rgba(0,0,0,${this.opacity})`);
+    this.blur.zIndex = BELOW_ALL_SHAPES;
+  }
+
+  /** `zIndex` is the first highlight's place among the shapes. */
+  update(holes: IUI[], zIndex: number, { highLightBlur, highLightOpacity }: ToolSettings): void {
+    const visible = holes.length > 0;
+    this.blur.visible = visible;
+    this.shade.set({ visible, zIndex });
+    if (this.level !== highLightBlur || this.opacity !== highLightOpacity)
+      this.shade.forceUpdate('surface');
+    this.holes = holes;
+    this.level = highLightBlur;
+    this.opacity = highLightOpacity;
+  }
+
+  private layer(area: Size, paint: () => CanvasPattern | string | null): Rect {
+    const element = new Rect({ ...area, hittable: false, visible: false });
+    paintWith(element, (context, ratio) => {
+      for (const hole of this.holes) clipAround(hole, context, ratio);
+      context.fillStyle = paint() ?? 'transparent';
+      context.fillRect(0, 0, context.canvas.width, context.canvas.height);
+    });
+    return element;
+  }
+}
+
+function clipAround(hole: IUI, context: CanvasRenderingContext2D, ratio: number): void {
+  const { x, y, width, height } = boxOf(hole);
+  context.beginPath();
+  context.rect(0, 0, context.canvas.width, context.canvas.height);
+  context.scale(ratio, ratio);
+  const radii =
+    hole instanceof Ellipse ? { x: width / 2, y: height / 2 } : Number(hole.cornerRadius);
+  context.roundRect(x, y, width, height, radii);
+  context.resetTransform();
+  context.clip('evenodd');
 }

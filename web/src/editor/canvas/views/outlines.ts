@@ -52,12 +52,10 @@ export function arrowView(): ShapeView<ArrowCmp> {
 }
 
 export function penView(): ShapeView<PenCmp> {
-  // Only the handles resize: the frame's edges would catch the next stroke of a handwritten word.
   const element = new Path({
     ...MOVABLE,
     strokeCap: 'round',
     strokeJoin: 'round',
-    editConfig: { hideResizeLines: true },
   });
   return {
     element,
