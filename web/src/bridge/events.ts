@@ -20,6 +20,7 @@ import { shell, type ThemeName } from './shell';
 /** Events with which a page says that it is ready for its data. */
 export type LoadedEvent =
   | 'page_loaded'
+  | 'home_loaded'
   | 'ai_dialog_window_loaded'
   | 'recorder_bar_panel_loaded'
   | 'scroll_screenshot_bar_panel_loaded'

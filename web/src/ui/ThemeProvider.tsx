@@ -6,15 +6,15 @@ import { useSystemTheme } from './systemTheme';
 
 const CLASS_PREFIX = 'k-screenshot';
 
-function antdTheme(algorithm: ThemeConfig['algorithm'], colorTextBase: string): ThemeConfig {
+function antdTheme(algorithm: ThemeConfig['algorithm'], colors: ThemeConfig['token']): ThemeConfig {
   return {
     algorithm,
     token: {
       colorPrimary: '#1B77FF',
       colorError: '#FF4343',
       colorErrorBg: '#FF4343',
-      colorTextBase,
       fontFamily: 'inherit',
+      ...colors,
     },
     components: {
       Carousel: { dotWidth: 4, dotHeight: 4, dotGap: 3, dotActiveWidth: 8 },
@@ -23,8 +23,14 @@ function antdTheme(algorithm: ThemeConfig['algorithm'], colorTextBase: string): 
 }
 
 const THEMES: Record<ThemeName, ThemeConfig> = {
-  light: antdTheme(theme.defaultAlgorithm, 'rgba(0,0,0,0.86)'),
-  dark: antdTheme(theme.darkAlgorithm, 'rgba(255,255,255,0.9)'),
+  light: antdTheme(theme.defaultAlgorithm, { colorTextBase: 'rgba(0,0,0,0.86)' }),
+  dark: antdTheme(theme.darkAlgorithm, {
+    colorTextBase: 'rgba(255,255,255,0.9)',
+    // The stock surfaces are made for a black page, and look like holes in our grey windows.
+    colorBgContainer: '#33363d',
+    colorBgElevated: '#383a42',
+    colorBorder: '#4d5058',
+  }),
 };
 
 interface Props {

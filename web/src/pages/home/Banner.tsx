@@ -93,7 +93,14 @@ export function Banner() {
 
   return (
     <section aria-label="功能推荐" className="mx-4 mb-6 h-20 shrink-0 overflow-hidden rounded-xl">
-      <Carousel autoplay={!hidden} autoplaySpeed={3000} dots={{ className: '!bottom-1.5' }}>
+      <Carousel
+        autoplay={!hidden}
+        autoplaySpeed={3000}
+        dots={{
+          className:
+            '!bottom-1.5 [&_button]:!bg-current [&_button]:!text-neutral-500 [&_li]:after:!bg-neutral-500',
+        }}
+      >
         {panels.map((panel) => (
           <div key={panel.title} className="align-top">
             <BannerPanel {...panel} />

@@ -1,17 +1,18 @@
 import { Badge, Dropdown, type MenuProps } from 'antd';
 import { type ReactNode, useEffect, useState } from 'react';
-import { useEvent, useSetting } from '@/bridge';
+import { useAnnounce, useEvent, useSetting } from '@/bridge';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont } from '@/ui/IconFont';
 import { startScreenRecording, startScreenshot } from './startCapture';
 import { useCaptureShortcuts } from './useCaptureShortcuts';
 
-// The screenshot panel may have announced itself before this page was listening.
 const ASSUME_READY_MS = 5000;
 
 function useCapturePageReady() {
   const [ready, setReady] = useState(false);
   useEvent('screenshot_frontend_loaded', () => setReady(true));
+  // A panel that was ready before this page answers by saying so again.
+  useAnnounce('home_loaded');
   useEffect(() => {
     const timer = setTimeout(() => setReady(true), ASSUME_READY_MS);
     return () => clearTimeout(timer);
@@ -72,7 +73,7 @@ export function CaptureButton() {
             tooltip={null}
             size={40}
             iconSize={24}
-            className="shadow-lg"
+            className="shadow-lg disabled:!border-none disabled:!bg-[#8dbbff] disabled:!text-white"
             disabled={!ready}
             onClick={startScreenshot}
           />

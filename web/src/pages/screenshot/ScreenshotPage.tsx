@@ -20,6 +20,7 @@ export function ScreenshotPage() {
       .getState()
       .setDefaultWindowPositions(snapWindows(positions, window.devicePixelRatio)),
   );
+  useEvent('home_loaded', () => emitTo('main', 'screenshot_frontend_loaded'));
   useEffect(() => {
     emitTo('main', 'screenshot_frontend_loaded');
     invoke('screenshot_panel_loaded_event');

@@ -1,33 +1,12 @@
-import { Dropdown, type MenuProps } from 'antd';
 import { memo, type RefObject, useEffect, useRef, useState } from 'react';
 import { fileUrl } from '@/bridge';
-import { IconFont, type IconId } from '@/ui/IconFont';
+import { IconFont } from '@/ui/IconFont';
 import type { GalleryItem } from './galleryItem';
-import { copyItem, deleteItem, openItem, pinItem } from './itemActions';
+import { openItem } from './itemActions';
+import { TileMenu } from './TileMenu';
 
 /** How far outside the visible area the gallery prepares what is about to scroll in. */
 export const LOOK_AHEAD_PX = 100;
-
-function itemMenu(item: GalleryItem): MenuProps {
-  const row = (key: string, label: string, icon: IconId, onClick: () => void) => ({
-    key,
-    label,
-    icon: <IconFont type={icon} size={14} />,
-    onClick,
-  });
-  return {
-    style: { minWidth: 85 },
-    items: [
-      row('preview', '预览', 'icon-ExpandOutlined', () => openItem(item, 'preview')),
-      row('copy', '复制', 'icon-CopyOutlined1', () => copyItem(item)),
-      row('edit', '编辑', 'icon-EditOutlined', () => openItem(item, 'edit')),
-      item.fileType === 'png'
-        ? row('pin', '贴图', 'icon-PushpinOutlined', () => pinItem(item))
-        : null,
-      { ...row('delete', '删除', 'icon-DeleteOutlined', () => deleteItem(item)), danger: true },
-    ],
-  };
-}
 
 function useNearView(element: RefObject<Element>, area: RefObject<Element>) {
   const [near, setNear] = useState(false);
@@ -51,7 +30,6 @@ export const Tile = memo(({ item, scrollArea }: Props) => {
   const tile = useRef<HTMLLIElement>(null);
   const near = useNearView(tile, scrollArea);
   const [brokenUrl, setBrokenUrl] = useState('');
-  const [menuOpen, setMenuOpen] = useState(false);
   const url = `${fileUrl(item.thumbnailPath)}?t=${item.version}`;
   const badge = item.fileType === 'gif' ? 'GIF' : item.durationFormat;
 
@@ -78,24 +56,7 @@ export const Tile = memo(({ item, scrollArea }: Props) => {
           {badge}
         </span>
       )}
-      {near && (
-        <Dropdown
-          menu={itemMenu(item)}
-          open={menuOpen}
-          onOpenChange={setMenuOpen}
-          trigger={menuOpen ? ['hover', 'click'] : ['click']}
-          mouseLeaveDelay={0.3}
-          placement="bottomRight"
-        >
-          <button
-            type="button"
-            aria-label="更多"
-            className={`absolute right-1 bottom-1 grid size-6 place-items-center rounded-md bg-black/55 text-white focus-visible:opacity-100 group-hover:opacity-100 ${menuOpen ? '' : 'opacity-0'}`}
-          >
-            <IconFont type="icon-MoreOutlined" size={16} />
-          </button>
-        </Dropdown>
-      )}
+      {near && <TileMenu item={item} />}
     </li>
   );
 });
