@@ -1,6 +1,8 @@
 #include "app/app_state.h"
 
 #include "app/device.h"
+#include "features/ai_dialog/ai_dialog.h"
+#include "features/diagnostics/feedback_log.h"
 #include "features/diagnostics/memory_monitor.h"
 #include "features/shortcuts/app_shortcuts.h"
 #include "platform/child_process.h"
@@ -8,6 +10,8 @@
 namespace korvo {
 
 void AppState::add_commands(Commands& commands) {
+  ai_dialog::add_commands(commands, context);
+  diagnostics::add_feedback_commands(commands, context);
   video_export.add_commands(commands);
   pins.add_commands(commands);
   screenshot.add_commands(commands);

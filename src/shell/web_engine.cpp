@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTranslator>
 #include <QWebEngineProfile>
@@ -77,6 +78,7 @@ WebEngine::WebEngine(const char* program, AssetTable pages)
   work_in_physical_pixels(environment);
   configure_chromium(environment);
   register_schemes();
+  QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
   QApplication::setApplicationName(kPackageName);
   application_ = std::make_unique<QApplication>(argument_count_, arguments_);

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -43,7 +44,11 @@ class DesktopAppearance final : public QObject, public Appearance {
     // Not waited for: the portal can take seconds to start.
     auto bus = QDBusConnection::sessionBus();
     auto question = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalSettings, "Read");
-    bus.callWithCallback(question << kGroup << kKey, this, SLOT(take_scheme(QDBusVariant)));
+    auto* call = new QDBusPendingCallWatcher(bus.asyncCall(question << kGroup << kKey), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, call] {
+      const QDBusPendingReply<QDBusVariant> answer = *call;
+      if (answer.isValid()) take_scheme(answer.value());
+    });
     bus.connect(kPortal, kPortalPath, kPortalSettings, "SettingChanged", {kGroup, kKey}, {}, this,
                 SLOT(take_setting(QString, QString, QDBusVariant)));
   }
@@ -55,6 +60,7 @@ class DesktopAppearance final : public QObject, public Appearance {
     take_scheme(value);
   }
 
+ private:
   void take_scheme(const QDBusVariant& wrapped) {
     QVariant value = wrapped.variant();
     if (value.canConvert<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
@@ -62,7 +68,6 @@ class DesktopAppearance final : public QObject, public Appearance {
     update();
   }
 
- private:
   bool read() {
     // A file that is replaced by renaming drops out of the watch.
     for (const QString& path : {gtk_settings_, QFileInfo(gtk_settings_).path()}) {

@@ -22,5 +22,6 @@ export { centre, type Point, type Rect } from './geometry';
 export { type Colour, Picture } from './picture';
 export type { XWindow } from './screen';
 export { copiedBy, selectRegion, startScreenshot } from './screenshotPanel';
+export { Service, startService, success } from './service';
 export { type Request, type Routes, StandIn, startStandIn } from './standIn';
 export { until } from './until';

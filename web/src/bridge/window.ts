@@ -47,6 +47,7 @@ export const currentWindow = {
 
 export const currentMonitor = () => call<Monitor | null>('current_monitor');
 export const primaryMonitor = () => call<Monitor | null>('primary_monitor');
+export const availableMonitors = () => call<Monitor[]>('available_monitors');
 export const cursorPosition = () => call<Point>('cursor_position');
 export const listWindows = () => call<{ label: string; visible: boolean }[]>('list');
 

@@ -25,6 +25,8 @@ export const ICONS = {
   'icon-FolderOutlined': lucide.FolderOpen,
   'icon-MoreOutlined': lucide.Ellipsis,
   'icon-PictureOutlined': lucide.Image,
+  'icon-PlusOutlined': lucide.Plus,
+  'icon-SwapOutlined': lucide.ArrowRight,
   'icon-PushpinOutlined': lucide.Pin,
   'icon-RightOutlined': lucide.ChevronRight,
   'icon-DownOutlined': lucide.ChevronDown,

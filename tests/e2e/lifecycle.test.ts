@@ -1,0 +1,99 @@
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { expect, test } from 'vitest';
+import { type App, EXECUTABLE, launch, startDesktop, until } from './harness';
+
+const desktop = await startDesktop({ sound: false });
+
+function descendants(pid: number | undefined): number[] {
+  const children = spawnSync('pgrep', ['-P', `${pid}`], { encoding: 'utf8' }).stdout;
+  return (children.match(/\d+/g) ?? [])
+    .map(Number)
+    .flatMap((child) => [child, ...descendants(child)]);
+}
+
+function isRunning(pid: number): boolean {
+  return /^[^Z]/.test(
+    spawnSync('ps', ['-o', 'stat=', '-p', `${pid}`], { encoding: 'utf8' }).stdout,
+  );
+}
+
+const brightness = async (app: App) => (await app.main.capture()).colourAt({ x: 200, y: 20 })[1];
+
+test('without a display it says so in one line', () => {
+  const { status, stderr } = spawnSync(EXECUTABLE, {
+    env: { HOME: desktop.env.HOME },
+    encoding: 'utf8',
+  });
+  expect([status, stderr]).toEqual([
+    1,
+    'korvo-screenshot: an X11 display is needed, but DISPLAY is not set\n',
+  ]);
+});
+
+test('the home window is centred, is dragged, follows the theme and hides when closed', async () => {
+  const app = await launch(desktop);
+  expect(await app.main.shown()).toEqual({ x: 760, y: 170, width: 400, height: 740 });
+  await expect.poll(() => brightness(app)).toBeGreaterThan(200);
+
+  // The window manager takes over a moment after the press, so keep moving until it has.
+  await desktop.drag({ x: 960, y: 195 }, { x: 950, y: 195 }, () =>
+    until('the window to follow', async () => {
+      await desktop.run('xdotool', 'mousemove_relative', '--', -1, 0);
+      return (await app.main.shown()).x < 750;
+    }),
+  );
+
+  const settings = desktop.path('.config/gtk-3.0/settings.ini');
+  writeFileSync(settings, '[Settings]\ngtk-application-prefer-dark-theme=1\n');
+  await expect.poll(() => brightness(app)).toBeLessThan(80);
+
+  await desktop.press('alt+F4');
+  await app.main.gone();
+  await app.invoke('show_window', { label: 'main' });
+  await app.main.focused();
+});
+
+test('a start at login stays hidden, a second launch changes nothing, and exit leaves nothing', async () => {
+  const app = await launch(desktop, { args: ['--autostart'] });
+  const second = spawnSync(EXECUTABLE, { env: desktop.env, encoding: 'utf8' });
+  expect([second.status, second.stdout]).toEqual([0, '']);
+  expect(await app.visibleWindows()).toEqual([]);
+
+  const children = descendants(app.process.pid);
+  expect(children).not.toEqual([]);
+  await app.set({ channel: 'set just before the end' });
+  app.invoke('exit_app').catch(() => {});
+  expect(await app.exited()).toBe(0);
+  await expect.poll(() => children.filter(isRunning)).toEqual([]);
+  expect(app.storeFile().channel).toBe('set just before the end');
+  expect(readFileSync(app.path('logs', 'KorvoAI截图.log'), 'utf8')).toMatch(
+    /^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] \[INFO\] \[Setup\] 开机自启: true$/m,
+  );
+});
+
+test('being killed while the settings are written never breaks them', async () => {
+  for (let round = 0; round < 3; round++) {
+    const app = await launch(desktop, { args: ['--autostart'] });
+    await app.set({ ballast: 'x'.repeat(2_000_000) });
+    await app.main.page.evaluate(
+      `setInterval(() => korvo.invoke('switch_color_picker_mode', { mode: '' + Math.random() }))`,
+    );
+    await until('a write in progress', () =>
+      readdirSync(app.path()).some((name) => name.startsWith(`.pending-${app.process.pid}`)),
+    );
+    app.process.kill('SIGKILL');
+    await app.exited();
+    expect(app.storeFile().screen_ids).toHaveLength(1);
+  }
+});
+
+test("the last run's work folders are emptied once, not again by a reload", async () => {
+  const app = await launch(await startDesktop({ sound: false }), { args: ['--autostart'] });
+  await until('the start-up work', () => readdirSync(app.path()).includes('Assets'));
+  mkdirSync(app.path('ScreenRecordings', 'running'));
+
+  await app.main.page.reload();
+  await app.logged('缩略图清理完成', 2);
+  expect(readdirSync(app.path('ScreenRecordings'))).toEqual(['running']);
+});

@@ -1,0 +1,132 @@
+import { readFileSync, symlinkSync, writeFileSync } from 'node:fs';
+import { expect, test } from 'vitest';
+import { launch, startDesktop, startStandIn, until } from './harness';
+
+const desktop = await startDesktop({ monitors: 2, sound: false });
+const app = await launch(desktop, { args: ['--autostart'] });
+const panel = await app.hiddenWindow('screenshot_panel_all');
+const secret = desktop.path('Documents', 'secret.txt');
+writeFileSync(secret, 'secret');
+
+const showToast = (message: string, on = app) =>
+  on.invoke('show_toast_window', { toastType: 'success', message, monitorId: '' });
+const showModal = (label: string, title: string) =>
+  app.invoke('show_modal_window', {
+    modalType: 'RECORDING_INIT',
+    title,
+    message: '',
+    monitorId: '',
+    label,
+  });
+
+test.each([
+  [1919, 810],
+  [1920, 2730],
+])('with the pointer at x=%i a toast appears at x=%i and closes itself', async (pointerX, x) => {
+  await desktop.moveTo({ x: pointerX, y: 500 });
+  await showToast('你好');
+  const toast = await app.window('toast_window_');
+  expect(await toast.bounds()).toEqual({ x, y: 100, width: 300, height: 60 });
+  await toast.gone();
+});
+
+test('a modal is opened once per label, and the completion replaces the announcement', async () => {
+  await desktop.moveTo({ x: 10, y: 10 });
+  await Promise.all([
+    showModal('modal_window_init', '第一'),
+    showModal('modal_window_init', '第二'),
+  ]);
+  const first = await app.window('modal_window_init');
+  await first.find('第一');
+  expect(await first.bounds()).toEqual({ x: 790, y: 417, width: 340, height: 246 });
+
+  await showModal('modal_window_init_complete', '完成');
+  await first.gone();
+  const second = await app.window('modal_window_init_complete');
+  await second.click('我知道了');
+  await second.gone();
+});
+
+test('at a fractional scale, windows are exact in physical pixels', async () => {
+  const scaled = await launch(await startDesktop({ size: '2561x1441', scale: 1.5, sound: false }));
+  expect(await scaled.main.shown()).toEqual({ x: 981, y: 166, width: 600, height: 1110 });
+  expect(await scaled.main.page.evaluate(() => [devicePixelRatio, innerWidth])).toEqual([1.5, 400]);
+  await scaled.invoke('show_window', { label: 'screen_recording_panel_all' });
+  const cover = await scaled.window('screen_recording_panel_all');
+  expect(await cover.bounds()).toEqual({ x: 0, y: 0, width: 2561, height: 1441 });
+});
+
+test('what a page may not do is refused, with the reason', async () => {
+  symlinkSync(desktop.path('Documents'), app.path('link'));
+  const forbidden = [
+    secret,
+    app.path('link', 'secret.txt'),
+    `${app.path()}/../../../Documents/secret.txt`,
+    'store.json',
+  ];
+  const refusals: [string, object, string][] = [
+    ['exit_ap', {}, 'Command exit_ap not found'],
+    [
+      'close_panel',
+      {},
+      'invalid args `label` for command `close_panel`: command close_panel missing required key label',
+    ],
+    ['close_panel', { label: 5 }, 'invalid args `label` for command `close_panel`: invalid type'],
+    ['show_window', { label: 'nobody' }, '未找到nobody窗口'],
+    ['window.minimize', {}, 'Command window.minimize not allowed by ACL'],
+    ['opener.open_url', { url: `file://${secret}` }, 'Not allowed to open url'],
+    ...forbidden.flatMap((path) =>
+      ['fs.read_file', 'fs.write_file', 'fs.remove'].map((name): [string, object, string] => [
+        name,
+        { path, data: '' },
+        `forbidden path: ${path}`,
+      ]),
+    ),
+  ];
+  for (const [name, args, reason] of refusals) {
+    await expect(panel.invoke(name, args)).rejects.toThrow(reason);
+  }
+  expect(readFileSync(secret, 'utf8')).toBe('secret');
+  expect(await panel.invoke('fs.exists', { path: app.path('store.json') })).toBe(true);
+});
+
+test('a foreign page gets into no window, and reaches neither the bridge nor a file', async () => {
+  const site = await startStandIn({
+    'GET /': (_, response) => {
+      response.setHeader('Content-Type', 'text/html');
+      return `<script>
+        const report = (what) => fetch('/report', { method: 'POST', body: what });
+        window.korvo?.invoke('store.set', { key: 'intruder', value: true });
+        const read = new XMLHttpRequest();
+        read.onloadend = () => report('read:' + read.responseText);
+        read.open('GET', 'korvo-file://localhost${secret}');
+        read.send();
+      </script>`;
+    },
+    'POST /report': () => '',
+  });
+  await app.invoke('create_window', { label: 'save_window' });
+  const { page } = await app.window('save_window');
+
+  await page.evaluate((address) => {
+    document.body.append(Object.assign(document.createElement('iframe'), { src: address }));
+    location.href = address;
+  }, site.origin);
+  await expect(page.goto(site.origin)).rejects.toThrow();
+  expect(await page.evaluate(() => location.href)).toBe('korvo://app/save');
+  expect(site.requests).toEqual([]);
+
+  // A sandboxed frame is the one way to run a script of another origin at all.
+  const html = await (await fetch(site.origin)).text();
+  await page.evaluate(
+    (srcdoc) => {
+      const frame = Object.assign(document.createElement('iframe'), { srcdoc });
+      frame.sandbox.add('allow-scripts');
+      document.body.append(frame);
+    },
+    html.replace('/report', `${site.origin}/report`),
+  );
+  const report = await until('the intruder', () => site.requestsTo('/report')[0]);
+  expect(report.body.toString()).toBe('read:');
+  expect(await app.setting('intruder')).toBeUndefined();
+});
