@@ -37,7 +37,7 @@ tray::Actions AppState::tray_actions() {
       .screen_recording = [this] { recording.open_screen_recording_event(); },
       .scroll_screenshot = [this] { scroll_screenshot.open_scroll_screenshot_event({}); },
       .switch_auto_start = [this] { auto_start.switch_auto_start(); },
-      .choose_wrap = [this] { context.windows.build(WindowKind::kChooseWrap).focus(); },
+      .choose_wrap = [this] { device_frames.open_chooser(); },
   };
 }
 

@@ -16,6 +16,7 @@ void AppState::add_commands(Commands& commands) {
   pins.add_commands(commands);
   screenshot.add_commands(commands);
   region_actions.add_commands(commands);
+  device_frames.add_commands(commands);
   preview.add_commands(commands);
   image_edit.add_commands(commands);
   recording.add_commands(commands);

@@ -2,6 +2,7 @@
 
 #include "features/autostart/auto_start.h"
 #include "features/folders/save_folders.h"
+#include "features/device_frame/device_frames.h"
 #include "features/image_edit/image_edit.h"
 #include "features/preview/preview.h"
 #include "features/recording/recording.h"
@@ -26,6 +27,7 @@ struct AppState {
   pin::Pins pins{context};
   screenshot::Delivery delivery{context};
   screenshot::Screenshot screenshot{context};
+  device_frame::DeviceFrames device_frames{context, delivery};
   preview::Preview preview{context};
   image_edit::ImageEdit image_edit{context, delivery};
   folders::SaveFolders save_folders{context};

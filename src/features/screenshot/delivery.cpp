@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "features/screenshot/thumbnail.h"
 #include "windows/context.h"
@@ -109,6 +110,12 @@ void Delivery::auto_save(Picture picture, Path file, Reply<> done) {
     if (!saved) log::error("[handle_auto_save] 自动保存图片失败: {}", saved.error());
     done(saved);
   });
+}
+
+Path Delivery::new_gallery_file() const {
+  const Path chosen = services_.store.text("custom_screenshots_path");
+  return (chosen.empty() ? services_.folders.screenshots() : chosen) /
+         fmt::format("{}.png", unique_timestamp_ms());
 }
 
 bool Delivery::keeps_every_picture() const {

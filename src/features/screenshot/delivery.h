@@ -47,6 +47,9 @@ class Delivery {
   // Saves into the gallery, if the user wants every picture kept.
   void auto_save(imaging::Picture picture, Path file, Reply<> done);
 
+  // Where an automatic save goes when no page has named a file for it.
+  Path new_gallery_file() const;
+
  private:
   bool keeps_every_picture() const;
   void write_clipboard_with_retry(imaging::Picture picture, int attempt, Reply<> done);

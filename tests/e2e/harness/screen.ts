@@ -1,9 +1,12 @@
-import x11, { type Callback, type Display } from 'x11';
+import x11, { type Callback, type Display, type FakeInput } from 'x11';
 import type { Point, Rect } from './geometry';
 import { type Colour, Picture } from './picture';
 
 const Z_PIXMAP = 2;
 const VIEWABLE = 2;
+const KEY_PRESS = 2;
+const KEY_RELEASE = 3;
+const KEY_SYMBOLS = { alt: 0xffe9, z: 0x7a, Return: 0xff0d, Escape: 0xff1b };
 const MODIFIER_MASKS = { shift: 1, ctrl: 4, alt: 8, super: 64 };
 
 export interface XWindow {
@@ -77,18 +80,33 @@ export class Screen {
 
   /** Takes a combination for ourselves, as another program would. Returns how to release it. */
   async grabKey(modifiers: (keyof typeof MODIFIER_MASKS)[], letter: string) {
-    const { min_keycode: first, max_keycode: last } = this.display;
-    const keymap = () =>
-      ask<number[][]>((done) => this.client.GetKeyboardMapping(first, last - first, done));
-    const key = first + (await keymap()).findIndex(([symbol]) => symbol === letter.charCodeAt(0));
+    const key = await this.keyCode(letter.charCodeAt(0));
     const mask = modifiers.reduce((sum, name) => sum | MODIFIER_MASKS[name], 0);
     // Neither request has a reply; a round trip after it shows that the server has served it.
     this.client.GrabKey(this.root, 0, mask, key, 1, 1);
-    await keymap();
+    await this.keymap();
     return async () => {
       this.client.UngrabKey(this.root, key, mask);
-      await keymap();
+      await this.keymap();
     };
+  }
+
+  /** Presses the keys in order and releases them, without the delay of starting xdotool. */
+  async tap(...keys: (keyof typeof KEY_SYMBOLS)[]) {
+    const input = await ask<FakeInput>((done) => this.client.require('xtest', done));
+    const codes = await Promise.all(keys.map((key) => this.keyCode(KEY_SYMBOLS[key])));
+    for (const code of codes) input.FakeInput(KEY_PRESS, code, 0, this.root, 0, 0);
+    for (const code of codes.reverse()) input.FakeInput(KEY_RELEASE, code, 0, this.root, 0, 0);
+  }
+
+  private keymap() {
+    const { min_keycode: first, max_keycode: last } = this.display;
+    return ask<number[][]>((done) => this.client.GetKeyboardMapping(first, last - first, done));
+  }
+
+  private async keyCode(wanted: number): Promise<number> {
+    const index = (await this.keymap()).findIndex(([symbol]) => symbol === wanted);
+    return this.display.min_keycode + index;
   }
 
   private async describe(id: number): Promise<XWindow | null> {

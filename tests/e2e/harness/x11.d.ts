@@ -3,7 +3,12 @@ declare module 'x11' {
   /** Returning true marks an error as handled. */
   export type Callback<T> = (error: Error | null, reply: T) => boolean;
 
+  export interface FakeInput {
+    FakeInput(type: number, key: number, time: 0, root: number, x: 0, y: 0): void;
+  }
+
   export interface Client {
+    require(extension: 'xtest', done: Callback<FakeInput>): void;
     InternAtom(onlyIfExists: boolean, name: string, done: Callback<number>): void;
     GetProperty(
       remove: 0,

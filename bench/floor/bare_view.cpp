@@ -1,0 +1,61 @@
+// The floor that the screenshot panel is measured against: the same engine, with a hidden window
+// that does nothing but show a ready-made bitmap of the screen's size.
+//
+// korvo-bare-view PICTURE; each "s" on standard input shows it afresh, and each "h" hides it.
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWebEngineView>
+#include <cstdio>
+
+#include <unistd.h>
+
+#include "imaging/bmp.h"
+#include "imaging/codec.h"
+#include "shell/schemes.h"
+#include "shell/web_engine.h"
+
+int main(int argc, char** argv) {
+  using namespace korvo;
+  if (argc != 2) return 2;
+  WebEngine engine(argv[0], {});
+  const auto picture = imaging::load(argv[1]);
+  if (!picture) return 1;
+  const auto bitmap = std::make_shared<std::string>(imaging::encode_bmp(*picture));
+
+  QWebEngineView view;
+  view.setPage(new QWebEnginePage(&engine.profile(), &view));
+  view.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  view.setAttribute(Qt::WA_TranslucentBackground);
+  view.page()->setBackgroundColor(Qt::transparent);
+  view.setFixedSize(QGuiApplication::primaryScreen()->size());
+  view.move(0, 0);
+  view.setHtml("<body style='margin:0;overflow:hidden'><img id=picture>", page_url("/"));
+  QObject::connect(&view, &QWebEngineView::loadFinished, [] {
+    std::puts("ready");
+    std::fflush(stdout);
+  });
+
+  int shown = 0;
+  const auto show = [&] {
+    const std::string name = std::to_string(++shown);
+    engine.memory_files().publish(name, {"image/bmp", bitmap});
+    view.page()->runJavaScript(QString("picture.src = 'korvo-file://memory/%1'").arg(shown));
+    view.show();
+  };
+  const auto hide = [&] {
+    // A window that is not painted empty first would come back with the old picture at once.
+    view.page()->runJavaScript("picture.removeAttribute('src')");
+    QTimer::singleShot(300, &view, &QWidget::hide);
+  };
+
+  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, [&] {
+    char order = 0;
+    if (::read(STDIN_FILENO, &order, 1) != 1) return QCoreApplication::exit();
+    order == 's' ? show() : hide();
+  });
+  return engine.run();
+}
