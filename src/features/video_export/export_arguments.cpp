@@ -27,13 +27,17 @@ Arguments plain_arguments(const Edit& edit, const Path& source) {
           "-vf", filter_chain(edit)};
 }
 
+// With the reader named, a "%" in the path is no pattern and the content can be no playlist.
+Arguments input_arguments(const Overlay& overlay) {
+  if (!overlay.is_animated()) return {"-f", "image2pipe", "-i", overlay.path};
+  // A GIF's own loop comes first, because ffmpeg's cuts the last frame short.
+  return {"-ignore_loop", "0", "-stream_loop", "-1", "-f", "gif", "-i", overlay.path};
+}
+
 Arguments build_overlay_args(const Edit& edit, const Path& source, bool with_audio) {
   Arguments arguments{"-i", source.string()};
   for (const Overlay& overlay : edit.overlays) {
-    // With the reader named, a "%" in the path is no pattern and the content can be no playlist.
-    append(arguments, overlay.is_animated() ? Arguments{"-stream_loop", "-1", "-f", "gif"}
-                                            : Arguments{"-f", "image2pipe"});
-    append(arguments, {"-i", overlay.path});
+    append(arguments, input_arguments(overlay));
   }
   append(arguments, {"-filter_complex", overlay_graph(edit, with_audio), "-map", "[vout]"});
   if (with_audio) append(arguments, {"-map", "[aout]", "-b:a", "128k", "-ar", "44100"});

@@ -27,11 +27,7 @@ std::string size_filter(const std::string& resolution) {
 
 // Scaled to its box first and turned afterwards, as the editor's board shows it.
 std::string image_filters(const Overlay& overlay, const Edit& edit) {
-  std::string filters;
-  if (overlay.is_animated()) {
-    filters = fmt::format("trim=duration={},{}", number_text((edit.end - edit.start).count()),
-                          timing_filters(edit));
-  }
+  std::string filters = overlay.is_animated() ? timing_filters(edit) : "";
   filters += fmt::format("format=rgba,scale={}:{}:flags=lanczos,", overlay.width, overlay.height);
   if (overlay.rotate != 0) {
     filters += fmt::format("rotate={0}*PI/180:ow=rotw({0}*PI/180):oh=roth({0}*PI/180):c=none,",
@@ -62,7 +58,9 @@ std::string overlay_graph(const Edit& edit, bool with_audio) {
   for (const Overlay& overlay : edit.overlays) {
     ++input;
     graph += fmt::format("[{0}:v]{1}[v{0}];", input, image_filters(overlay, edit));
-    graph += fmt::format("[tmp{0}][v{1}]overlay={2}[tmp{1}];", input - 1, input, position(overlay));
+    // A still image is held to the video's end, and an endless animation is cut off there.
+    graph += fmt::format("[tmp{0}][v{1}]overlay={2}:shortest={3:d}[tmp{1}];", input - 1, input,
+                         position(overlay), overlay.is_animated());
   }
   graph += fmt::format("[tmp{}]format=yuv420p[vout]", input);
   if (with_audio) graph += fmt::format(";[0:a]atrim={},asetpts=PTS-STARTPTS[aout]", range);

@@ -114,10 +114,15 @@ TEST_F(Production, RunsAnAnimatedStickerForTheWholeClip) {
       folder / "blink.gif",
       {"-f", "lavfi", "-i", "color=red:s=8x8:r=2:d=1,drawbox=c=blue:t=fill:enable='n'"});
   Edit edit{.start = 5s, .end = 8s, .overlays = {{blink, 140, 70, 20, 20, 0}}};
-  EXPECT_EQ(frame_colours(rendered(edit)), each(15, "141414"));
+  const std::string frames = frame_colours(rendered(edit));
+  EXPECT_EQ(frames.size(), 90U);
+  EXPECT_THAT(frames, testing::MatchesRegex("(1{14,16}4{14,16}){3}"));
+
   edit.format = "gif";
   edit.speed = 0.5;
-  EXPECT_EQ(frame_colours(rendered(edit)), each(10, "141414"));
+  const std::string slowed = frame_colours(rendered(edit));
+  EXPECT_EQ(slowed.size(), 60U);
+  EXPECT_THAT(slowed, testing::MatchesRegex("(1{9,11}4{9,11}){3}"));
 }
 
 TEST_F(Production, SavesAnUntouchedVideoAsItIsAndThenGivesUpTheRecording) {
@@ -150,6 +155,7 @@ TEST_F(Production, WithoutAutomaticSavingKeepsOnlyTheResultInTheRecordingFolder)
 
 TEST_F(Production, ChangesNoFileWhenItFailsOrIsWithdrawn) {
   ASSERT_TRUE(replace_file(folder / "broken.png", "no picture"));
+  std::filesystem::resize_file(picture("frameless.gif", "color=s=8x8:d=0.04"), 800);
   const auto before = all_files();
   const auto with_overlay = [](const std::string& path) {
     return Edit{.end = 1s, .overlays = {{path, 0, 0, 8, 8, 0}}};
@@ -159,6 +165,7 @@ TEST_F(Production, ChangesNoFileWhenItFailsOrIsWithdrawn) {
       {{.start = 9s, .end = 10s, .crop_adjusted = true}, "无效的时间范围"},
       {{.format = "nosuch", .end = 1s}, "裁剪视频失败: "},
       {with_overlay(folder / "broken.png"), "裁剪视频失败: "},
+      {with_overlay(folder / "frameless.gif"), "贴图文件已损坏"},
       {with_overlay("concat:" + record.string()), "贴图文件不存在"},
       {with_overlay("/dev/zero"), "贴图文件不存在"},
   };

@@ -1,0 +1,52 @@
+import type { App } from './app';
+import type { Desktop } from './desktop';
+import { decodeFrames } from './media';
+import { type Colour, Picture } from './picture';
+import { until } from './until';
+
+export const ffmpeg = (desktop: Desktop, ...args: (string | number)[]) =>
+  desktop.run('ffmpeg', '-y', '-v', 'error', ...args);
+
+/** Eight seconds of 1280 x 720 with a tone. Second n has the colour whose `colourNumber` is n. */
+export async function makeColourClip(desktop: Desktop, name: string): Promise<string> {
+  const bit = (value: number) => `'255*mod(floor(T/${value}),2)'`;
+  const colours = `color=s=2x2:r=30,format=gbrp,geq=r=${bit(1)}:g=${bit(2)}:b=${bit(4)}`;
+  const encoding = name.endsWith('.mp4') ? '-preset ultrafast -g 30 -pix_fmt yuv420p' : '-r 10';
+  const path = desktop.path(name);
+  await ffmpeg(
+    desktop,
+    ...['-f', 'lavfi', '-i', `${colours},scale=1280:720,setsar=1`, '-f', 'lavfi', '-i', 'sine'],
+    ...['-t', 8, ...encoding.split(' '), path],
+  );
+  return path;
+}
+
+/** Red, green and blue as the bits of a number. */
+export const colourNumber = ([red, green, blue]: Colour) =>
+  (red >> 7) + 2 * (green >> 7) + 4 * (blue >> 7);
+
+/** `[colour, tenths of a second]` for each colour in turn. A stray frame at a cut is left out. */
+export async function colourRuns(video: string): Promise<[number, number][]> {
+  const runs: [number, number][] = [];
+  for (const frame of await decodeFrames(video)) {
+    const colour = colourNumber(frame.colourAt({ x: 0, y: 0 }));
+    const last = runs.at(-1);
+    if (last?.[0] === colour) last[1]++;
+    else runs.push([colour, 1]);
+  }
+  return runs.flatMap(([colour, frames]) => (frames > 1 ? [[colour, Math.round(frames / 3)]] : []));
+}
+
+export async function firstFrame(desktop: Desktop, video: string): Promise<Picture> {
+  const options = ['-frames:v', 1, '-c:v', 'png', '-f', 'image2pipe'];
+  return Picture.decode(await ffmpeg(desktop, '-i', video, ...options, '-'));
+}
+
+/** Opens a saved video as the gallery does, and waits until it can be exported. */
+export async function openEditor(app: App, realPath: string) {
+  await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+  await app.invoke('open_recording_edit_window', { format: realPath.slice(-3), realPath });
+  const editor = await app.window('video_crop_window_');
+  await editor.find({ css: 'button:enabled', text: '导出' });
+  return editor;
+}

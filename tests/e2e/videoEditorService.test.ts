@@ -1,0 +1,130 @@
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { expect, test } from 'vitest';
+import { centre, launch, Picture, startDesktop, until } from './harness';
+import { startService, success } from './harness/service';
+import { colourNumber, makeColourClip, openEditor } from './harness/videoEditor';
+
+const [RED, BLUE] = [1, 4];
+const STICKER = Picture.solid(200, 100, [0, 0, 255]).encode();
+const STICKER_NAMES = [
+  ...['blue.png', 'cut.png', '../../escape.png'],
+  ...Array.from({ length: 28 }, (_, index) => `${index}.png`),
+];
+const FONTS = [
+  { name: '思源黑体', weights: ['Regular'], path: 'missing.ttf' },
+  { name: 'Mono', weights: ['Light', 'Bold'], weightType: 'Multiple', value: 'M', suffix: 'ttf' },
+];
+
+// At a scale of 2, where mixing up page and device pixels shows.
+const desktop = await startDesktop({ size: '2600x1500', scale: 2 });
+const service = await startService();
+const { origin, routes } = service.standIn;
+const monospace = readFileSync(
+  `${await desktop.run('fc-match', '-f', '%{file}', 'DejaVu Sans Mono')}`,
+);
+const style = { key: 'red', name: '红字', path: `${origin}/stickers/red.png` };
+
+service.serve({
+  'GET /fontApi/v1/list': () => success(FONTS.map((font) => ({ fontJson: JSON.stringify(font) }))),
+  'GET /presetStyleApi/v1/list': () =>
+    success([
+      { styleJson: JSON.stringify({ ...style, fontOptions: { fill: { color: '#ff0000' } } }) },
+    ]),
+  'GET /pasterApi/v1/categoryList': () =>
+    success([
+      { id: 1, name: '常用' },
+      { id: 2, name: '故障' },
+    ]),
+  'POST /pasterApi/v1/pageQuery': ({ body }, response) => {
+    const { pageIndex, pageSize, categoryId } = JSON.parse(`${body}`);
+    if (categoryId !== 1) return response.writeHead(500).end();
+    const records = STICKER_NAMES.slice((pageIndex - 1) * pageSize, pageIndex * pageSize).map(
+      (name) => ({ name, url: `${origin}/stickers/${encodeURIComponent(name)}` }),
+    );
+    return success({ records, total: STICKER_NAMES.length });
+  },
+});
+routes['GET /ai-screenshot/static/fonts/ttf/M-Light.ttf'] = () => monospace;
+routes['GET /stickers/*'] = () => STICKER;
+routes['GET /stickers/cut.png'] = (_, response) => {
+  response.writeHead(200, { 'Content-Length': STICKER.length });
+  response.write(STICKER.subarray(0, 50), () => response.destroy());
+};
+
+const app = await launch(desktop, { deployment: service.deployment });
+const editor = await openEditor(app, await makeColourClip(desktop, 'clip.mp4'));
+
+async function shows(colour: number, alt: string) {
+  const picture = await desktop.screen.capture(await editor.find({ css: `img[alt="${alt}"]` }));
+  const row = Array.from({ length: picture.width }, (_, x) => ({ x, y: picture.height >> 1 }));
+  return row.some((point) => colourNumber(picture.colourAt(point)) === colour);
+}
+
+test('a text takes a font and a style of the service, and so does its pasted copy', async () => {
+  const text = { css: 'img[alt="iiiiiiiiii"]' };
+  await editor.click('请输入文本');
+  await desktop.type('iiiiiiiiii');
+  await editor.click('添加');
+  await editor.click(text);
+
+  await editor.click('思源黑体');
+  await editor.click('Mono');
+  await editor.find('Light');
+  // Ten letters of 0.6 em at 32 px, with the stroke's spacing.
+  await expect.poll(async () => (await editor.find(text)).width / 2).toBeCloseTo(211, -1);
+  expect(readdirSync(app.path('Assets', 'ttf'))).toEqual(['M-Light.ttf']);
+
+  await editor.click('红字');
+  await until('red letters', () => shows(RED, 'iiiiiiiiii'));
+
+  await desktop.press('ctrl+c', 'ctrl+v');
+  await editor.click('请输入文本');
+  await desktop.type(' 2');
+  await until('the edited copy in red', () => shows(RED, 'iiiiiiiiii 2'));
+  expect(await editor.has(text)).toBe(true);
+
+  await editor.click('删除');
+  await editor.click(text);
+  await desktop.press('BackSpace');
+  await until('an empty board', async () => !(await editor.has({ css: '[aria-label=画板] img' })));
+});
+
+test('a sticker is downloaded once, and only whole and into its folder', async () => {
+  await editor.click('添加贴纸');
+  await editor.click('下载 blue.png');
+  await editor.find('贴纸下载成功');
+  await editor.click('blue.png');
+  await until('the sticker on the board', () => shows(BLUE, '贴纸'));
+  expect(await editor.find({ css: 'img[alt=贴纸]' })).toMatchObject({ width: 200, height: 100 });
+
+  const downloads = service.standIn
+    .requestsTo('/stickers/blue.png')
+    .filter(({ query }) => query.size);
+  expect(
+    downloads.map(({ query, headers }) => [query.get('x-oss-process'), headers.accept]),
+  ).toEqual([['image/format,png', 'image/png']]);
+
+  await editor.click('cut.png');
+  await editor.click('../../escape.png');
+  await app.logged('添加贴纸失败:', 2);
+  expect(readdirSync(app.path('Assets', 'overlays'))).toEqual(['blue.png']);
+  expect(existsSync(app.path('escape.png'))).toBe(false);
+});
+
+test('stickers come a page at a time, and a failing category says so', async () => {
+  await desktop.moveTo(centre(await editor.find('0.png')));
+  await until(
+    'the last page',
+    async () => {
+      await desktop.wheel('down', 5);
+      return editor.has('没有更多贴纸了');
+    },
+    { interval: 300 },
+  );
+  const pages = service.posted('/pasterApi/v1/pageQuery').map(({ pageIndex }) => pageIndex);
+  expect(pages).toEqual([1, 2, 3]);
+
+  await editor.click('故障');
+  await editor.find('获取贴纸失败');
+  expect(await editor.text()).not.toContain('上传');
+});

@@ -1,0 +1,97 @@
+import { message } from 'antd';
+import { fileUrl } from '@/bridge';
+import { staticUrl } from '@/services/addresses';
+import { hasService, listFonts } from '@/services/api';
+import { cacheAsset } from '../assetCache';
+
+export interface FontDescriptor {
+  name: string;
+  weights?: string[];
+  path?: string;
+  /** "Multiple" for a font with a file per weight, named from `value` and `suffix`. */
+  weightType?: string;
+  value?: string;
+  suffix?: string;
+  style?: string;
+}
+
+const WEIGHT_NUMBERS: Record<string, number> = {
+  Thin: 100,
+  ExtraLight: 200,
+  Light: 300,
+  Medium: 500,
+  SemiBold: 600,
+  Bold: 700,
+  ExtraBold: 800,
+  Heavy: 900,
+  Black: 900,
+};
+
+export const weightNumber = (weight: string) => WEIGHT_NUMBERS[weight] ?? 400;
+
+export function defaultWeight(font?: FontDescriptor): string {
+  const weights = font?.weights ?? [];
+  return weights.includes('Regular') ? 'Regular' : (weights[0] ?? 'Regular');
+}
+
+async function requestFonts(): Promise<FontDescriptor[]> {
+  if (!hasService()) return [];
+  try {
+    const records = (await listFonts()) ?? [];
+    return records.map(({ fontJson }) => JSON.parse(fontJson || '{}')).filter(({ name }) => name);
+  } catch (error) {
+    console.error('获取字体列表失败:', error);
+    message.error('获取字体列表失败');
+    return [];
+  }
+}
+
+let catalogue: Promise<FontDescriptor[]> | undefined;
+
+/** The service's fonts, asked for once; none when it cannot be reached. */
+export function fontCatalogue(): Promise<FontDescriptor[]> {
+  catalogue ??= requestFonts();
+  return catalogue;
+}
+
+function offeredWeight({ name, weights = [] }: FontDescriptor, weight: string): string {
+  if (weights.includes(weight)) return weight;
+  console.warn(`字体 ${name} 不支持字重 ${weight}，将使用默认字重`);
+  return weights[0] ?? weight;
+}
+
+async function download(path: string): Promise<Blob> {
+  const url = staticUrl(`/fonts/ttf/${path}`);
+  const response = url ? await fetch(url) : null;
+  if (!response?.ok) throw new Error(`下载字体文件失败: ${path}`);
+  return response.blob();
+}
+
+async function addFontFace(font: FontDescriptor, weight: string) {
+  const path =
+    font.weightType === 'Multiple' ? `${font.value}-${weight}.${font.suffix}` : font.path;
+  if (!path) throw new Error('无效的字体文件路径');
+  const file = await cacheAsset('ttf', path, () => download(path));
+  const face = new FontFace(font.name, `url("${fileUrl(file)}")`, {
+    weight: String(weightNumber(weight)),
+    style: font.style || 'normal',
+    display: 'swap',
+  });
+  document.fonts.add(await face.load());
+}
+
+const loadedFaces = new Map<string, Promise<void>>();
+
+/** Makes one of the service's fonts usable. Any other family is left to the system. */
+export async function loadFont(family: string, wantedWeight: string) {
+  const font = (await fontCatalogue()).find(({ name }) => name === family);
+  if (!font) return;
+  const weight = offeredWeight(font, wantedWeight);
+  const key = `${family}/${weight}`;
+  const loading = loadedFaces.get(key) ?? addFontFace(font, weight);
+  loadedFaces.set(key, loading);
+  await loading.catch((error) => {
+    loadedFaces.delete(key);
+    console.error(`加载字体 ${family} 失败:`, error);
+  });
+}
