@@ -1,6 +1,6 @@
-import { Button } from 'antd';
 import { useToolbarRoomBelow } from '@/selection';
 import { Dropdown, TOOLBAR_GAP } from './Dropdown';
+import { OptionButton } from './OptionButton';
 
 const ROOM_NEEDED = 90;
 
@@ -25,19 +25,17 @@ export function ChoiceControl<Value extends string>({
       {(close) => (
         <div className="flex gap-3">
           {choices.map((choice) => (
-            <Button
+            <OptionButton
               key={choice}
-              color={choice === value ? 'primary' : 'default'}
-              variant={choice === value ? 'filled' : 'text'}
-              aria-pressed={choice === value}
-              className="h-7 w-[52px] rounded-lg p-0"
+              chosen={choice === value}
+              className="w-[52px] p-0"
               onClick={() => {
                 onChoose(choice);
                 close();
               }}
             >
               {choice.toUpperCase()}
-            </Button>
+            </OptionButton>
           ))}
         </div>
       )}

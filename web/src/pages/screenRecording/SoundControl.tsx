@@ -1,9 +1,9 @@
-import { Button } from 'antd';
 import type { AudioDevice } from '@/bridge';
 import { ToolbarDivider, useToolbarRoomBelow } from '@/selection';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont, type IconId } from '@/ui/IconFont';
 import { Dropdown, TOOLBAR_GAP } from './Dropdown';
+import { OptionButton } from './OptionButton';
 import { useRecordingPanelStore } from './panel';
 import { changeSettings, NO_MICROPHONE, useRecordingSettingStore } from './settings';
 
@@ -125,12 +125,11 @@ function SoundSource<Value>({
             style={{ width: listWidth }}
           >
             {options.map((option) => (
-              <Button
+              <OptionButton
                 key={option.text}
-                color={option.value === value ? 'primary' : 'default'}
-                variant={option.value === value ? 'filled' : 'text'}
+                chosen={option.value === value}
                 title={option.text}
-                className="h-7 shrink-0 justify-between gap-1 px-2"
+                className="justify-between gap-1 px-2"
                 onClick={() => {
                   onChoose(option.value);
                   close();
@@ -138,7 +137,7 @@ function SoundSource<Value>({
               >
                 <span className="truncate">{option.text}</span>
                 {option.value === value && <IconFont type="icon-Check_Tools_Outlined" />}
-              </Button>
+              </OptionButton>
             ))}
           </div>
         )}
