@@ -42,7 +42,8 @@ tray::Actions AppState::tray_actions() {
 }
 
 bool AppState::is_capturing() const {
-  return std::ranges::any_of(context.panels.all(), &CapturePanel::is_visible);
+  return recording.is_busy() ||
+         std::ranges::any_of(context.panels.all(), &CapturePanel::is_visible);
 }
 
 }  // namespace korvo

@@ -214,6 +214,7 @@ Result<> Recording::stop() {
 
   video_export::EditorWindow editor(context_);
   if (stopped.format.find("gif") != std::string::npos) editor.set_title("GIF编辑");
+  ++takes_being_finished_;
   stopped.recorder->run(
       [stopped_at, ffmpeg = sidecar_.path()](ScreenRecorder& recorder) {
         return recorder.stop_recording(stopped_at).and_then([&](const Take& take) {
@@ -221,6 +222,7 @@ Result<> Recording::stop() {
         });
       },
       [this, editor, format = stopped.format](Result<FinishedRecording> finished) {
+        --takes_being_finished_;
         hand_over(context_.tasks, editor, format, finished);
       });
   return {};

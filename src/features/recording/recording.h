@@ -24,6 +24,8 @@ class Recording {
   // Finds or installs ffmpeg in the background.
   void init_sidecar();
   void open_screen_recording_event();
+  // Whether an exit would cost a take: one is being recorded or finished.
+  bool is_busy() const { return active_ || takes_being_finished_ > 0; }
   // Throws away a recording in progress.
   void shut_down();
 
@@ -54,6 +56,7 @@ class Recording {
   std::unique_ptr<platform::WindowList> window_list_;
   // From the start command until a stop, a cancel or a failed start.
   std::optional<Active> active_;
+  int takes_being_finished_ = 0;
 };
 
 }  // namespace korvo::recording

@@ -1,7 +1,7 @@
 import { useEffect } from 'react';
 import { invoke, type Size, useAnnounce, useEvent } from '@/bridge';
 import { RegionChooser, snapWindows, useWindowPositionStore } from '@/selection';
-import { useKeyDown } from '@/ui/useKeyDown';
+import { useEscape } from '@/ui/useEscape';
 import { Countdown } from './Countdown';
 import {
   cancelRecording,
@@ -42,7 +42,7 @@ function RecordingPanel({ page }: { page: Size }) {
   const quit = () => isChoosing && resetAndQuit();
 
   useEffect(requestFocus, []);
-  useKeyDown((event) => event.key === 'Escape' && quit());
+  useEscape(quit);
 
   return (
     <RegionChooser
