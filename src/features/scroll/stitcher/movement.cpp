@@ -106,8 +106,10 @@ std::optional<Movement> confirm_movement(const Frame& earlier, const Frame& late
   std::ranges::stable_sort(candidates, {}, &Candidate::conflict_rate);
 
   const Candidate& best = candidates.front();
-  const bool rivalled =
-      candidates.size() > 1 && candidates[1].conflict_rate() <= 2 * best.conflict_rate();
+  const bool rivalled = std::ranges::any_of(candidates, [&best](const Candidate& other) {
+    return std::abs(other.shift - best.shift) > kRoundingRows &&
+           other.conflict_rate() <= 2 * best.conflict_rate();
+  });
   if (rivalled || !best.convincing) return std::nullopt;
   return Movement{best.shift, choose_seam(best, later.height())};
 }

@@ -16,6 +16,14 @@ bool changed(const Frame& earlier, const Frame& later, Cell cell) {
   return earlier.hash(cell.column, cell.row) != later.hash(cell.column, cell.row);
 }
 
+bool shows_near(const Frame& frame, Cell cell, std::uint64_t hash) {
+  const int last = std::min(cell.row + kRoundingRows, frame.height() - 1);
+  for (int row = std::max(cell.row - kRoundingRows, 0); row <= last; ++row) {
+    if (frame.hash(cell.column, row) == hash) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::map<int, Agreement> agreements_by_shift(const Frame& earlier, const Frame& later) {
@@ -46,7 +54,8 @@ std::vector<Cell> find_conflicts(const Frame& earlier, const Frame& later, int s
       const int source = row + shift;
       if (later.hash(column, row) != earlier.hash(column, source) &&
           (later.has_detail(column, row) || earlier.has_detail(column, source)) &&
-          changed(earlier, later, {column, row}) && changed(earlier, later, {column, source})) {
+          changed(earlier, later, {column, row}) && changed(earlier, later, {column, source}) &&
+          !shows_near(earlier, {column, source}, later.hash(column, row))) {
         conflicts.push_back({column, row});
       }
     }

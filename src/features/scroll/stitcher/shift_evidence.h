@@ -26,7 +26,11 @@ struct Cell {
   int row;
 };
 
-// The cells of the later frame that contradict the shift.
+// A page that is laid out anew while it scrolls, as under a header that shrinks, moves by a
+// fraction of a row. Each of its lines is then rounded to one shift or the next.
+inline constexpr int kRoundingRows = 1;
+
+// The cells of the later frame that contradict the shift by more than such rounding.
 std::vector<Cell> find_conflicts(const Frame& earlier, const Frame& later, int shift);
 
 }  // namespace korvo::scroll

@@ -151,6 +151,18 @@ TEST(Stitcher, FollowsContentThatNeverComesBackExactly) {
   EXPECT_EQ(count_differing_pixels(outcome.picture.pixels(), text().pixels()), 0);
 }
 
+TEST(Stitcher, FollowsLinesThatAreRoundedToNeighbouringRows) {
+  const Image page = text();
+  Image relaid = view_of(page, 120, kWindow);
+  for (int y = 0; y < kWindow; y += 2 * synthetic::kLineHeight) {
+    paste(relaid, view_of(page, 121 + y, synthetic::kLineHeight), {0, y});
+  }
+
+  Stitcher stitcher(view_of(page, 0, kWindow), 1.0);
+  EXPECT_TRUE(stitcher.stitch(relaid));
+  EXPECT_NEAR(stitcher.picture().size().height, kWindow + 120.5, 0.5);
+}
+
 TEST(Stitcher, TakesABlinkingCaretForNoMovement) {
   Stitcher stitcher(view_of(text(), 0, kWindow), 1.0);
   Image with_caret = view_of(text(), 0, kWindow);
