@@ -1,6 +1,6 @@
 import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { afterEach, expect, test } from 'vitest';
+import { afterEach, expect, onTestFinished, test } from 'vitest';
 import {
   type AppWindow,
   centre,
@@ -16,7 +16,7 @@ const PANEL = 'scroll_screenshot_panel_all';
 const BAR = 'scroll_renderbar_panel';
 const LIVE = 'scroll_screenshot_image_panel';
 const AREA: Rect = { x: 60, y: 100, width: 640, height: 480 };
-const STEP_DONE = '[长截图] 截图处理完成';
+const TILT_RIGHT = 7;
 
 const desktop = await startDesktop({ sound: false });
 const app = await launch(desktop, { args: ['--autostart'] });
@@ -29,8 +29,8 @@ afterEach(async () => {
 
 const ended = () =>
   until("the run's windows to go", async () => (await app.visibleWindows('scroll_')).length === 0);
-const scrolledTo = (offset: number) => desktop.windowTitled(`scrolling page at ${offset}.`);
-const stepsDone = () => app.output.split(STEP_DONE).length - 1;
+const titleAt = (offset: number) => `scrolling page at ${offset}.`;
+const scrolledTo = (offset: number) => desktop.windowTitled(titleAt(offset));
 
 /** Shows a page of text in the area, and returns the truth about it. */
 async function showPage({ height = 1250, step = 120, offset = 0, header = false } = {}) {
@@ -124,19 +124,20 @@ test('a second run keeps a fixed header once, and survives a failed download', a
 });
 
 test('scrolling upward by hand gives the whole page', async () => {
-  const page = await showPage({ height: 1000, step: 150, offset: 520, header: true });
+  const page = await showPage({ height: 1000, step: 110, offset: 520, header: true });
   const bar = await startRun(await openPanel());
   await bar.click('停止滚动');
   await app.logged('暂停自动滚动true');
   await bar.find('继续滚动');
 
   await desktop.moveTo(centre(AREA));
-  for (const offset of [370, 220, 70, 0]) {
-    const before = stepsDone();
-    await desktop.wheel('up');
-    await scrolledTo(offset);
-    await app.logged(STEP_DONE, before + 1);
-  }
+  await desktop.run('xdotool', 'click', TILT_RIGHT);
+  await scrolledTo(410);
+  // Far faster than the steps: unless the surplus notches are swallowed, the overlap is lost.
+  await until('the top of the page', async () => {
+    await desktop.wheel('up', 5);
+    return (await desktop.screen.windows()).some(({ title }) => title === titleAt(0));
+  });
   expectSame(await copyWith(bar), page);
 });
 
@@ -173,4 +174,17 @@ test('before scrolling, the region is copied as it looks now, and Escape calls o
   panel = await openPanel();
   await startRun(panel);
   expect(starts()).toBe(before + 1);
+});
+
+test('a run that cannot get hold of the wheel says so, and leaves it working', async () => {
+  await showPage();
+  onTestFinished(await desktop.screen.grabButton(TILT_RIGHT));
+  await (await openPanel()).click('开始滚动');
+  await app.toast('启动监听失败');
+  await ended();
+  expect(existsSync(liveFile)).toBe(false);
+
+  await desktop.moveTo(centre(AREA));
+  await desktop.wheel('down', 3);
+  await scrolledTo(360);
 });

@@ -109,6 +109,16 @@ export class Screen {
     return this.display.min_keycode + index;
   }
 
+  /** Like `grabKey`, for a button of the mouse. */
+  async grabButton(button: number) {
+    this.client.GrabButton(this.root, 0, 0, 1, 1, 0, 0, button, 0);
+    await this.windows();
+    return async () => {
+      this.client.UngrabButton(this.root, button, 0);
+      await this.windows();
+    };
+  }
+
   private async describe(id: number): Promise<XWindow | null> {
     const [{ mapState }, { width, height }, { destX: x, destY: y }, title, role] =
       await Promise.all([

@@ -48,6 +48,18 @@ declare module 'x11' {
       keyboardMode: 1,
     ): void;
     UngrabKey(window: number, key: number, modifiers: number): void;
+    GrabButton(
+      window: number,
+      ownerEvents: 0,
+      mask: 0,
+      pointerMode: 1,
+      keyboardMode: 1,
+      confineTo: 0,
+      cursor: 0,
+      button: number,
+      modifiers: 0,
+    ): void;
+    UngrabButton(window: number, button: number, modifiers: 0): void;
     AllocID(): number;
     CreateWindow(
       id: number,

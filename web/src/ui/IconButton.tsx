@@ -9,6 +9,7 @@ interface Props extends Omit<ButtonProps, 'icon' | 'size' | 'children'> {
   /** Other content for the tooltip; null for none. */
   tooltip?: ReactNode;
   placement?: TooltipProps['placement'];
+  tooltipClassName?: string;
   size?: number;
   iconSize?: number;
 }
@@ -19,13 +20,19 @@ export function IconButton({
   label,
   tooltip = label,
   placement,
+  tooltipClassName,
   size = 32,
   iconSize = 16,
   style,
   ...button
 }: Props) {
   return (
-    <Tooltip title={tooltip} placement={placement}>
+    <Tooltip
+      title={tooltip}
+      placement={placement}
+      arrow={!tooltipClassName}
+      classNames={{ body: tooltipClassName }}
+    >
       <Button
         type="text"
         aria-label={label}

@@ -1,6 +1,7 @@
 import { Tooltip } from 'antd';
 import { type ReactNode, useRef, useState } from 'react';
 import { IconFont } from '@/ui/IconFont';
+import { TOOLBAR_TIP } from '@/ui/toolbarTip';
 import type { ButtonFace } from '../catalog';
 import { KeyPicker } from './KeyPicker';
 
@@ -11,9 +12,6 @@ interface Props extends ButtonFace {
   option?: ReactNode;
   onClick(): void;
 }
-
-const TIP_LOOK =
-  'flex !min-h-7 items-center !rounded-md !bg-[#f7f7f7] !px-2 !py-1 text-xs !text-black dark:!bg-[#282d32] dark:!text-white';
 
 export function ToolButton({
   title,
@@ -38,7 +36,7 @@ export function ToolButton({
         title={shortcutType ? <KeyPicker title={title} shortcutType={shortcutType} /> : fixedTip}
         arrow={false}
         align={{ offset: [0, -8] }}
-        classNames={{ body: TIP_LOOK }}
+        classNames={{ body: TOOLBAR_TIP }}
         mouseEnterDelay={0.3}
         open={isTipOpen}
         onOpenChange={(isOpen) => setTipOpen(isOpen && !wasClicked.current)}

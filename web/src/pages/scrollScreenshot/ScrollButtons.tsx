@@ -1,6 +1,7 @@
 import { Button } from 'antd';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont } from '@/ui/IconFont';
+import { TOOLBAR_TIP } from '@/ui/toolbarTip';
 
 const ICON_SIZE = 24;
 
@@ -48,6 +49,7 @@ export function ScrollButtons({
           key={action.label}
           {...action}
           {...(nativeTooltips && { tooltip: null, title: action.label })}
+          tooltipClassName={TOOLBAR_TIP}
           size={28}
           iconSize={ICON_SIZE}
         />
