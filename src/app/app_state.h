@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/autostart/auto_start.h"
-#include "features/folders/save_folders.h"
 #include "features/device_frame/device_frames.h"
+#include "features/folders/save_folders.h"
 #include "features/image_edit/image_edit.h"
 #include "features/preview/preview.h"
 #include "features/recording/recording.h"

@@ -26,7 +26,8 @@ test('a report is checked, survives a refusal, and arrives with its attachment a
   const attachment = Picture.pattern(40, 30).write(desktop.path('shot.png'));
   await form.click('添加附件');
   await desktop.windowTitled('打开');
-  await desktop.type(`${attachment}\n`);
+  await desktop.type(attachment);
+  await desktop.press('Return');
   await form.find('上传成功');
 
   service.serve({ [`POST ${SUBMIT}`]: () => ({ success: false }) });

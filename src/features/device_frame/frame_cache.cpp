@@ -29,7 +29,8 @@ Result<imaging::SharedImage> FrameCache::fetch(const ModelConfig& model) const {
   remove_file(file);
   if (static_host.empty()) return nullptr;
 
-  const std::string url = fmt::format("{}/ai-screenshot/static/wrappers/{}", static_host, model.name);
+  const std::string url =
+      fmt::format("{}/ai-screenshot/static/wrappers/{}", static_host, model.name);
   log::console("url {}", url);
   auto picture = download_into(file, {.url = url, .max_bytes = kMaxPictureBytes, .stop = stop});
   if (!picture) {

@@ -32,7 +32,9 @@ constexpr std::array<ModelConfig, 15> kModels{{
 
 }  // namespace
 
-std::span<const ModelConfig> all_models() { return kModels; }
+std::span<const ModelConfig> all_models() {
+  return kModels;
+}
 
 Result<ModelConfig> find_model(std::string_view name) {
   const auto* model = std::ranges::find(kModels, name, &ModelConfig::name);

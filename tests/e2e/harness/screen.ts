@@ -37,6 +37,8 @@ export class Screen {
   private constructor(private readonly display: Display) {
     const [{ root, pixel_width, pixel_height }] = display.screen;
     this.client = display.client;
+    // The library shares one cache of atoms among its connections, but each server has its own.
+    Object.assign(this.client, { atoms: {} });
     this.root = root;
     this.bounds = { x: 0, y: 0, width: pixel_width, height: pixel_height };
   }

@@ -19,10 +19,14 @@ QPointF above_screen(const Device& device) {
 void shade_ends(const Device& device, const QPainterPath& bar) {
   const QColor shade(0, 0, 0, 85);
   const QColor shine(255, 255, 255, 70);
-  device.painter.fillPath(
-      bar, across(bar.boundingRect(), {{0, shade}, {0.012, shine}, {0.035, QColor(0, 0, 0, 45)},
-                                       {0.12, kClear}, {0.88, kClear}, {0.965, QColor(0, 0, 0, 45)},
-                                       {0.988, shine}, {1, shade}}));
+  device.painter.fillPath(bar, across(bar.boundingRect(), {{0, shade},
+                                                           {0.012, shine},
+                                                           {0.035, QColor(0, 0, 0, 45)},
+                                                           {0.12, kClear},
+                                                           {0.88, kClear},
+                                                           {0.965, QColor(0, 0, 0, 45)},
+                                                           {0.988, shine},
+                                                           {1, shade}}));
 }
 
 // A neck from the body down to a flat foot at the bottom of the picture.
@@ -30,8 +34,8 @@ void draw_stand(const Device& device, double neck_share, double foot_share) {
   const auto& [light, base, dark] = device.metal;
   const double foot_height = device.picture.height() * 0.014;
   const double neck_bottom = device.picture.height() * 0.98 - foot_height;
-  const QRectF neck =
-      centred_below(device.body, device.body.width() * neck_share, neck_bottom - device.body.bottom());
+  const QRectF neck = centred_below(device.body, device.body.width() * neck_share,
+                                    neck_bottom - device.body.bottom());
   const QRectF foot = centred_below(neck, device.body.width() * foot_share, foot_height);
 
   draw_ground_shadow(device, foot);
@@ -50,8 +54,9 @@ void draw_side_key(const Device& device, double edge, double top, double length)
   const QRectF key(edge - kReach, device.body.top() + device.body.height() * top, 2 * kReach,
                    device.body.height() * length);
   const auto& [light, base, dark] = device.metal;
-  device.painter.fillPath(rounded(key, 1.5),
-                          down(key, {{0, dark}, {0.1, light}, {0.25, base}, {0.9, base}, {1, dark}}));
+  device.painter.fillPath(
+      rounded(key, 1.5),
+      down(key, {{0, dark}, {0.1, light}, {0.25, base}, {0.9, base}, {1, dark}}));
 }
 
 }  // namespace
@@ -89,7 +94,8 @@ void draw_laptop(const Device& device) {
 
 void draw_monitor(const Device& device) {
   draw_stand(device, 0.13, 0.3);
-  draw_glass_slab(device, device.look.bezel * 0.6, device.look.bezel * 0.6, device.look.bezel * 0.15);
+  draw_glass_slab(device, device.look.bezel * 0.6, device.look.bezel * 0.6,
+                  device.look.bezel * 0.15);
 }
 
 void draw_all_in_one(const Device& device) {

@@ -59,11 +59,13 @@ imaging::Image draw_frame(const ModelConfig& model, const Layout& layout) {
 imaging::Image draw_preview(const ModelConfig& model) {
   const double scale =
       std::min(kPreviewBox.width() / model.frame_width, kPreviewBox.height() / model.frame_height);
-  return draw(model, mobile_layout(model, scale), [](QPainter& painter, const QPainterPath& screen) {
-    QLinearGradient wallpaper(screen.boundingRect().topLeft(), screen.boundingRect().bottomRight());
-    wallpaper.setStops({{0, 0x1b77ff}, {0.55, 0x8f7bff}, {1, 0xffb4a2}});
-    painter.fillPath(screen, wallpaper);
-  });
+  return draw(model, mobile_layout(model, scale),
+              [](QPainter& painter, const QPainterPath& screen) {
+                QLinearGradient wallpaper(screen.boundingRect().topLeft(),
+                                          screen.boundingRect().bottomRight());
+                wallpaper.setStops({{0, 0x1b77ff}, {0.55, 0x8f7bff}, {1, 0xffb4a2}});
+                painter.fillPath(screen, wallpaper);
+              });
 }
 
 }  // namespace korvo::device_frame

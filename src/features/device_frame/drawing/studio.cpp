@@ -55,9 +55,13 @@ QPainterPath rounded(const QRectF& area, double top_radius, double bottom_radius
   return path;
 }
 
-QPainterPath rounded(const QRectF& area, double radius) { return rounded(area, radius, radius); }
+QPainterPath rounded(const QRectF& area, double radius) {
+  return rounded(area, radius, radius);
+}
 
-QRectF inset(const QRectF& area, double by) { return area.adjusted(by, by, -by, -by); }
+QRectF inset(const QRectF& area, double by) {
+  return area.adjusted(by, by, -by, -by);
+}
 
 QRectF centred_below(const QRectF& above, double width, double height) {
   return {above.center().x() - width / 2, above.bottom(), width, height};
@@ -71,7 +75,8 @@ void draw_glass_slab(const Device& device, double top_radius, double bottom_radi
   };
   const auto& [light, base, dark] = device.metal;
   layer(0, dark);
-  layer(rim * 0.2, down(device.body, {{0, light}, {0.08, base}, {0.5, light}, {0.92, base}, {1, light}}));
+  layer(rim * 0.2,
+        down(device.body, {{0, light}, {0.08, base}, {0.5, light}, {0.92, base}, {1, light}}));
   layer(rim * 0.6, base);
   layer(rim, QColor(0x2a2b2f));
   layer(rim * 1.35, down(device.body, {{0, 0x111114}, {1, 0x060607}}));

@@ -61,16 +61,21 @@ TEST(DrawnFrames, ShowTheWholeScreenWithNoSeamAndAreNotCutOff) {
       ASSERT_EQ(result.size(), layout.canvas);
 
       const int corner = hand_held ? to_pixel(44 * scale) : 0;
-      for (const PhysicalRect band : {grown(layout.screen, -corner, 0), grown(layout.screen, 0, -corner)}) {
+      for (const PhysicalRect band :
+           {grown(layout.screen, -corner, 0), grown(layout.screen, 0, -corner)}) {
         EXPECT_TRUE(all_pixels(crop(result, band), [](Rgba pixel) { return pixel == kRed; }));
       }
       // A hand-held's rounded body leaves the very corners of this rectangle.
       const int inward = corner / 5;
-      for (const PhysicalRect band : {grown(layout.screen, 2, -inward), grown(layout.screen, -inward, 2)}) {
+      for (const PhysicalRect band :
+           {grown(layout.screen, 2, -inward), grown(layout.screen, -inward, 2)}) {
         EXPECT_TRUE(all_pixels(crop(result, band), [](Rgba pixel) { return pixel.a >= 254; }));
       }
       const auto [width, height] = layout.canvas;
-      for (const PhysicalRect edge : {PhysicalRect{0, 0, width, 1}, {0, height - 1, width, 1}, {0, 0, 1, height}, {width - 1, 0, 1, height}}) {
+      for (const PhysicalRect edge : {PhysicalRect{0, 0, width, 1},
+                                      {0, height - 1, width, 1},
+                                      {0, 0, 1, height},
+                                      {width - 1, 0, 1, height}}) {
         EXPECT_TRUE(all_pixels(crop(result, edge), [](Rgba pixel) { return pixel.a < 255; }));
       }
     }
