@@ -14,7 +14,7 @@ test('a report is checked, survives a refusal, and arrives with its attachment a
   await form.click('提交');
   await form.find('请输入反馈内容');
 
-  await desktop.type(' two words\nnext line ');
+  await desktop.type(' two words\rnext line ');
   await form.click('手机号（非必填）');
   await desktop.type('1200000000');
   await form.click('提交');

@@ -86,7 +86,7 @@ export function Chat({ action, image, initialLanguage, onStart }: Props) {
       ))}
       {followUpsLoading && <Loading />}
       {id && (
-        <Button block color="primary" variant="filled" onClick={() => setChosen({})}>
+        <Button block type="primary" onClick={() => setChosen({})}>
           去网页问VelmarAI
         </Button>
       )}
