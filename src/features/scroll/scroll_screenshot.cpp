@@ -79,7 +79,8 @@ void ScrollScreenshot::add_commands(Commands& commands) {
 void ScrollScreenshot::open_scroll_screenshot_event(const Preselection& preselection) {
   CapturePanel& panel = context_.panels.scroll;
   if (context_.store.flag("forbidden")) {
-    return log::warn("[长截图][open_scroll_screenshot_event] 禁止操作");
+    log::warn("[长截图][open_scroll_screenshot_event] 禁止操作");
+    return panel.restore_main_window();
   }
   if (panel.is_visible() || context_.panels.screenshot.is_visible()) {
     return log::info("[open_scroll_screenshot_event] 长截图窗口已经显示: {}",

@@ -39,7 +39,12 @@ export const Tile = memo(({ item, scrollArea }: Props) => {
       data-name={item.fileName}
       className="group relative h-[88px] w-[114px] overflow-hidden rounded-lg border border-black/10 bg-white dark:border-white/10 dark:bg-white/5"
     >
-      <button type="button" className="block size-full" onClick={() => openItem(item, 'preview')}>
+      {/* The engine ends a wheel scroll when the element it began on goes, as the picture does. */}
+      <button
+        type="button"
+        className="block size-full *:pointer-events-none"
+        onClick={() => openItem(item, 'preview')}
+      >
         {near && url !== brokenUrl ? (
           <img
             src={url}
@@ -56,7 +61,7 @@ export const Tile = memo(({ item, scrollArea }: Props) => {
           {badge}
         </span>
       )}
-      {near && <TileMenu item={item} />}
+      <TileMenu item={item} />
     </li>
   );
 });

@@ -43,30 +43,35 @@ export async function listItems(): Promise<GalleryItem[]> {
     .sort(newestFirst);
 }
 
-export async function loadGallery() {
-  const items = await listItems().catch((error) => {
+let lastChange: Promise<unknown> = Promise.resolve();
+
+/** One change after the other: a slow listing must not undo a save or delete that followed it. */
+function inTurn(change: () => Promise<void> | void) {
+  lastChange = lastChange.then(change).catch((error) => {
     console.error('读取截图失败:', error);
-    return [];
+    setState({ items: [] });
   });
-  setState({ items, shown: PAGE_SIZE });
+  return lastChange;
 }
+
+export const loadGallery = () =>
+  inTurn(async () => setState({ items: await listItems(), shown: PAGE_SIZE }));
 
 export function loadNextPage() {
   const { shown } = getState();
   if (shown < galleryItems().length) setState({ shown: shown + PAGE_SIZE });
 }
 
-/** Takes in a file that was just saved, for the first time or again. */
-export async function addSavedItem(fileName: string) {
-  const saved = galleryItem(fileName, await galleryFolders(), Date.now());
-  const others = galleryItems().filter((item) => item.fileName !== fileName);
-  const isNew = others.length === galleryItems().length;
-  setState({
-    items: [saved, ...others].sort(newestFirst),
-    shown: getState().shown + Number(isNew),
-  });
-}
+const itemsWithout = (fileName: string) =>
+  galleryItems().filter((item) => item.fileName !== fileName);
 
-export function forgetItem({ fileName }: GalleryItem) {
-  setState({ items: galleryItems().filter((item) => item.fileName !== fileName) });
-}
+/** Takes in a file that was just saved, for the first time or again. */
+export const addSavedItem = (fileName: string) =>
+  inTurn(async () => {
+    const saved = galleryItem(fileName, await galleryFolders(), Date.now());
+    const items = [saved, ...itemsWithout(fileName)].sort(newestFirst);
+    setState({ items, shown: getState().shown + items.length - galleryItems().length });
+  });
+
+export const forgetItem = ({ fileName }: GalleryItem) =>
+  inTurn(() => setState({ items: itemsWithout(fileName) }));

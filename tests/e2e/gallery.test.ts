@@ -1,0 +1,177 @@
+import {
+  existsSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  renameSync,
+  rmSync,
+  writeFileSync,
+} from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { expect, test } from 'vitest';
+import {
+  GalleryOnDisk,
+  noonDaysAgo,
+  PICTURE,
+  type SavedItem,
+  tileNames,
+  tileOf,
+} from './fixtures/gallery';
+import { launch, startDesktop, until } from './harness';
+
+const desktop = await startDesktop({ sound: false });
+const disk = new GalleryOnDisk(desktop);
+
+const clip = desktop.path('clip.mp4');
+await desktop.run(
+  'ffmpeg',
+  '-f',
+  'lavfi',
+  '-i',
+  'testsrc=d=1:s=320x240',
+  '-pix_fmt',
+  'yuv420p',
+  clip,
+);
+
+// Newest first: three of today, then three for each of the fourteen days before.
+const now = Date.now();
+const png = disk.add(now);
+const gif = disk.add(now - 1, 'gif');
+const mp4 = disk.add(now - 2, 'mp4', readFileSync(clip));
+const older = Array.from({ length: 42 }, (_, i) =>
+  disk.add(noonDaysAgo(1 + Math.floor(i / 3)) - i),
+);
+const names = (items: SavedItem[]) => items.map(({ name }) => name);
+
+const app = await launch(desktop, { store: { custom_screenshots_path: disk.folder } });
+const home = app.main;
+await app.logged('缩略图清理完成');
+
+async function choose(item: SavedItem, action: string) {
+  await home.page.$eval(tileOf(item), (tile) => tile.scrollIntoView({ block: 'center' }));
+  await home.hover({ css: tileOf(item) });
+  await home.click({ css: `${tileOf(item)} [aria-label=更多]` });
+  await home.click(action);
+}
+
+async function remove(item: SavedItem) {
+  await choose(item, '删除');
+  await home.click('确定');
+}
+
+async function close(prefix: string) {
+  const window = await app.window(prefix);
+  await app.invoke('close_panel', { label: window.label });
+  await window.gone();
+}
+
+test('tiles are grouped by day, badged, and paged without repeats or gaps', async () => {
+  await expect.poll(() => tileNames(home)).toEqual(names([png, gif, mp4, ...older.slice(0, 17)]));
+  expect(await home.text()).toMatch(
+    /最近\s+GIF\s+01:15\s+昨天\s+\d{4}-\d\d-\d\d[\s\S]*下拉加载更多/,
+  );
+
+  const saved = disk.add(now + 1);
+  await app.invoke('event.emit', { event: 'file_saved', payload: saved.name });
+  await remove(older[0]);
+  await home.find('删除成功');
+  expect([older[0].source, older[0].thumbnail].filter((path) => existsSync(path))).toEqual([]);
+
+  await home.hover({ css: tileOf(gif) });
+  await until('the last page', async () => {
+    await desktop.wheel('down', 5);
+    return (await home.text()).includes('已加载全部 45 张图片');
+  });
+  expect(await tileNames(home)).toEqual(names([saved, png, gif, mp4, ...older.slice(1)]));
+});
+
+test('a picture is copied as an image and a recording as a file', async () => {
+  await choose(png, '复制');
+  await expect.poll(async () => (await desktop.clipboardImage())?.differences(PICTURE)).toBe(0);
+  await choose(mp4, '复制');
+  await expect
+    .poll(async () => String(await desktop.clipboard('text/uri-list')))
+    .toContain(pathToFileURL(mp4.source).href);
+});
+
+test('each kind opens where it belongs', async () => {
+  const previews = await home.record('set_preview_data');
+  for (const [action, mode] of [
+    ['预览', 'preview'],
+    ['编辑', 'edit'],
+  ]) {
+    await choose(png, action);
+    await expect.poll(() => previews.at(-1)).toMatchObject({ realPath: png.source, mode });
+    await close('preview_window');
+  }
+
+  await home.click({ css: tileOf(gif) });
+  await expect.poll(() => desktop.opened()).toEqual([gif.source]);
+
+  await until('ffmpeg to be found', () => app.setting('ffmpeg_installed'));
+  const edits = await home.record('video_crop_data');
+  await choose(mp4, '编辑');
+  await expect.poll(() => edits).toMatchObject([{ success: true, width: 320 }]);
+  await close('video_crop_window_');
+});
+
+test('deleting a pinned picture closes its pin', async () => {
+  await choose(png, '贴图');
+  const pin = await app.window(`pin_panel_${now}`);
+  await pin.invoke('window.set_position', { x: 0, y: 0 });
+  await remove(png);
+  await pin.gone();
+});
+
+test('a file that cannot be deleted keeps its tile', async () => {
+  const stuck = older[1];
+  // Not even root can unlink a folder that holds something.
+  rmSync(stuck.source);
+  mkdirSync(join(stuck.source, 'inside'), { recursive: true });
+
+  await remove(stuck);
+  await home.find('删除文件失败');
+  expect(await tileNames(home)).toContain(stuck.name);
+  expect(existsSync(stuck.thumbnail)).toBe(true);
+  rmSync(stuck.source, { recursive: true });
+});
+
+test('a missing file loses its tile, but not while the whole folder is away', async () => {
+  const missing = older[1];
+  rmSync(missing.source, { recursive: true, force: true });
+  const before = disk.thumbnailNames();
+
+  renameSync(disk.folder, `${disk.folder}-unplugged`);
+  await app.invoke('reflash_screenshots');
+  await app.invoke('event.emit', { event: 'sync_save_setting', payload: 'clear' });
+  await app.toast('清除失败');
+  await app.invoke('reflash_screenshots');
+  expect(disk.thumbnailNames()).toEqual(before);
+  renameSync(`${disk.folder}-unplugged`, disk.folder);
+
+  await home.click({ css: tileOf(missing) });
+  await home.find('该图片已被删除');
+  await expect.poll(() => tileNames(home)).not.toContain(missing.name);
+});
+
+test('retention and clearing remove their own items, on any page, and no foreign file', async () => {
+  const foreign = ['1500000000000.png', 'a.png'];
+  for (const name of foreign) writeFileSync(join(disk.folder, name), 'foreign');
+  writeFileSync(join(disk.thumbnails, 'a.png'), PICTURE.encode());
+  const weekAgo = new Date().setDate(new Date().getDate() - 7);
+  const kept = disk
+    .thumbnailNames()
+    .filter((name) => name === 'a.png' || Number.parseInt(name, 10) > weekAgo);
+
+  await app.set({ save_time: '7d' });
+  await home.page.reload();
+  await expect.poll(() => disk.thumbnailNames()).toEqual(kept);
+  expect(readdirSync(disk.folder)).toHaveLength(kept.length + 1);
+
+  await app.invoke('event.emit', { event: 'sync_save_setting', payload: 'clear' });
+  await home.find('截图保存的图片会展示在这里');
+  expect(disk.thumbnailNames()).toEqual([]);
+  expect(readdirSync(disk.folder).sort()).toEqual(foreign);
+});

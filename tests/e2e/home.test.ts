@@ -1,0 +1,91 @@
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { dirname } from 'node:path';
+import { beforeEach, expect, test } from 'vitest';
+import { IDENTIFIER, launch, startDesktop, startStandIn, until } from './harness';
+
+const desktop = await startDesktop({ sound: false });
+const collector = await startStandIn({ 'POST /util-servlet/clientservice': () => 'ok' });
+
+function plant(file: string): string {
+  const path = desktop.path('.local/share', IDENTIFIER, file);
+  mkdirSync(dirname(path), { recursive: true });
+  writeFileSync(path, 'x');
+  return path;
+}
+
+const leftovers = ['Pins/1.png', 'Previews/1.png', 'ScreenRecordings/1/segment_000.mp4'].map(plant);
+const savedRecording = plant('ScreenRecordings/1.mp4');
+
+const app = await launch(desktop, {
+  deployment: { analyticsHost: collector.origin, productSiteUrl: 'https://korvo.example' },
+});
+const home = app.main;
+const menuRow = (text: string) => ({ css: '[role=menuitem]', text });
+
+beforeEach(() => app.invoke('show_window', { label: 'main' }));
+
+test('a first start shows the empty gallery, gives it a folder and reports itself', async () => {
+  await home.find('截图保存的图片会展示在这里');
+  expect(await app.setting('custom_screenshots_path')).toMatch(/\/Shots$/);
+  const report = await until('a usage report', () => collector.requests[0]);
+  expect(String(report.body)).toMatch(/^topic=ai&message=/);
+});
+
+test('the work folders are emptied at the start, but not by a reload', async () => {
+  await expect.poll(() => leftovers.filter((path) => existsSync(path))).toEqual([]);
+  expect(existsSync(savedRecording)).toBe(true);
+
+  const openPin = plant('Pins/2.png');
+  const refreshes = app.output.split('缩略图清理完成').length;
+  await home.page.reload();
+  await app.logged('缩略图清理完成', refreshes);
+  expect(existsSync(openPin)).toBe(true);
+});
+
+test('the settings menu opens windows and sites, and shows what needs attention', async () => {
+  await app.set({ update_info: { version: '9.0.0', show_dot: true } });
+  await app.invoke('event.emit', { event: 'sync_setting', payload: {} });
+  await home.find({ css: 'header .k-screenshot-badge-dot' });
+
+  await home.click('设置');
+  await home.click(menuRow('Korvo官网推荐'));
+  await expect.poll(() => desktop.opened()).toEqual(['https://korvo.example']);
+
+  await expect.poll(() => home.has(menuRow('退出'))).toBe(false);
+  await home.click('设置');
+  await home.click(menuRow('保存设置'));
+  const settings = await app.window('save_window');
+  await settings.click('关闭');
+  await settings.gone();
+});
+
+test('the window steps aside for a screenshot and comes back after it', async () => {
+  await home.click({ css: 'button:enabled', text: '截图' });
+  const panel = await app.window('screenshot_panel_all');
+  expect(await home.isVisible()).toBe(false);
+
+  await panel.focused();
+  await desktop.press('Escape');
+  await home.shown();
+});
+
+test.each([
+  ['screenshot', 0],
+  ['recording', 1],
+  ['scroll screenshot', 2],
+])('a refused %s does not leave the window hidden', async (_, index) => {
+  const refusals = app.output.split('禁止操作').length;
+  await app.set({ forbidden: true });
+  await home.click('设置');
+  await home.click({ css: '[role=menuitem]', index });
+
+  await app.logged('禁止操作', refusals);
+  await home.shown();
+  await app.set({ forbidden: false });
+});
+
+test('the close button only hides the window', async () => {
+  await home.click('关闭');
+  await home.gone();
+  expect(await home.text()).toContain('我的图片');
+});
