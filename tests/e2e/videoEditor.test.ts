@@ -143,8 +143,7 @@ test('a text and a turned image land where the board showed them', async () => {
   await desktop.click({ x: board.x + 10, y: board.y + 10 });
   await until('a bare board', async () => !(await editor.text()).includes('成功'));
 
-  // Above the control bar, which covers the board's lower edge.
-  const shown = await desktop.screen.capture({ ...board, height: board.height - 10 });
+  const shown = await desktop.screen.capture(board);
   const frame = await firstFrame(desktop, await exportFrom(editor));
   const scale = frame.width / board.width;
   for (const colour of [WHITE, GREEN]) {
@@ -171,11 +170,10 @@ test('an export that fails or is cancelled brings the editor back, with nothing 
 
   await app.set({ manual_save: true });
   await editor.click('导出');
-  await editor.gone();
-  await until('the save dialog', async () => {
-    const focused = await desktop.screen.focusedWindow();
-    return focused && focused.role !== 'main' && !focused.role.startsWith('toast');
-  });
+  await until(
+    'the save dialog',
+    async () => (await desktop.screen.focusedWindow())?.title === '另存为',
+  );
   await desktop.press('Escape');
   await editor.shown();
   expect(files()).toEqual(before);

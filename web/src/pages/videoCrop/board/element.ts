@@ -32,9 +32,9 @@ export function generateId(): string {
 
 /** A new image is centred, never enlarged, and covers at most half the board each way. */
 export function place(image: Size, board: Size) {
-  const shrink = Math.min(1, board.width / 2 / image.width, board.height / 2 / image.height);
-  const width = image.width * shrink;
-  const height = image.height * shrink;
+  const ratio = image.width / image.height;
+  const width = Math.min(image.width, board.width / 2, (board.height / 2) * ratio);
+  const height = width / ratio;
   return {
     x: (board.width - width) / 2,
     y: (board.height - height) / 2,
