@@ -80,6 +80,7 @@ test('the toolbar shapes the region and chooses a silent GIF', async () => {
   await panel.click('16:9');
   await panel.click('宽');
   await desktop.type('640\n');
+  await panel.find('640*360');
   await panel.click('格式');
   await panel.click('GIF');
 

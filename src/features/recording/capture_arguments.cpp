@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/recording/timing.h"
 #include "platform/capture_devices.h"
 
 namespace korvo::recording {
@@ -38,10 +39,14 @@ Arguments inputs(const CaptureSettings& settings) {
 }
 
 Arguments streams(bool with_microphone) {
-  if (!with_microphone) return {"-map", "0:v", "-vf", kEvenSize, "-an"};
+  // Without the "fps" filter, frames are written up to two frames late, and ffmpeg sometimes takes
+  // the rate for 29.97, which makes a segment that cannot be joined to the others.
+  const auto picture = fmt::format("fps={},{}", kFrameRate, kEvenSize);
+  if (!with_microphone) return {"-map", "0:v", "-vf", picture, "-an"};
+
   // One graph for both. With one each, sound is read only as fast as the video encoder hands
   // frames back, and its look-ahead's worth of sound, two seconds, is lost on quitting.
-  const auto graph = fmt::format("[0:v]{}[v];[1:a]aresample=async=1:first_pts=0[a]", kEvenSize);
+  const auto graph = fmt::format("[0:v]{}[v];[1:a]{}[a]", picture, kKeepSoundInStep);
   // clang-format off
   return {"-filter_complex", graph, "-map", "[v]", "-map", "[a]", "-disposition:a", "default",
           "-c:a", "aac", "-b:a", "96k", "-ar", "44100", "-ac", "2"};
@@ -53,13 +58,9 @@ Arguments streams(bool with_microphone) {
 Arguments capture_arguments(const CaptureSettings& settings, const Path& segment) {
   Arguments arguments{"-y"};
   append(arguments, inputs(settings));
-  // Left to guess the rate, ffmpeg sometimes says 29.97, and such a segment cannot be joined.
-  append(arguments, {"-fps_mode", "cfr", "-r", std::to_string(kFrameRate)});
-  // clang-format off
-  append(arguments, {"-fflags", "+genpts",
-                     "-avoid_negative_ts", "make_zero",
-                     "-max_muxing_queue_size", "8192"});
+  append(arguments, {"-fps_mode", "cfr", "-fflags", "+genpts", "-max_muxing_queue_size", "8192"});
   append(arguments, streams(!settings.microphone_id.empty()));
+  // clang-format off
   append(arguments, {"-c:v", "libx264", "-preset", "medium", "-profile:v", "high", "-level", "4.0",
                      "-pix_fmt", "yuv420p", "-crf", "18", "-maxrate", "10M", "-bufsize", "20M",
                      "-g", "30", "-movflags", "+faststart", "-threads", "0",

@@ -34,8 +34,8 @@ Arguments trim_arguments(const Path& merged, const Trim& trim, const Path& outpu
   append(arguments, ffmpeg::fast_h264_arguments());
   // clang-format off
   append(arguments, {"-force_key_frames", "expr:gte(t,0)",
-                     "-c:a", "aac", "-b:a", "128k",
-                     "-avoid_negative_ts", "make_zero", "-async", "1", "-vsync", "1",
+                     "-af", kKeepSoundInStep, "-c:a", "aac", "-b:a", "128k",
+                     "-fps_mode", "cfr",
                      "-movflags", "+faststart",
                      output.string()});
   // clang-format on

@@ -13,6 +13,10 @@ using ffmpeg::Seconds;
 using Clock = std::chrono::system_clock;
 using Moment = Clock::time_point;
 
+// The ffmpeg filter that pads or cuts sound to follow its time stamps. By default it would let
+// each segment slip by a tenth of a second.
+inline constexpr char kKeepSoundInStep[] = "aresample=async=1:min_hard_comp=0.03:first_pts=0";
+
 // How long after the start request the take begins, for a countdown that the page measured. One
 // that was skipped gets half a second for the pointer to leave the button.
 Seconds actual_start_seconds(Seconds countdown);
