@@ -77,6 +77,9 @@ void Window::show() {
 }
 
 void Window::hide() {
+  // The engine unfocuses a hidden page, but Qt notices the loss only after a delay. Shown again
+  // before that, the view would still count as focused, and the page would never be told.
+  view_->clearFocus();
   view_->hide();
 }
 
