@@ -157,6 +157,11 @@ void Window::start_dragging(WindowEdges dragged) {
   QCoreApplication::sendEvent(&window, &release);
 }
 
+void Window::keep_above(const Window& other) {
+  view_->createWinId();
+  view_->windowHandle()->setTransientParent(other.view_->windowHandle());
+}
+
 void Window::set_ignore_cursor_events(bool ignore) {
   // Set on the widget, the flag would rebuild the window, with a flicker.
   view_->createWinId();

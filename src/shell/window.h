@@ -84,6 +84,10 @@ class Window {
   // Hands the pressed pointer to the window manager, to move the window or the given edges.
   void start_dragging(WindowEdges edges = {});
 
+  // Call it before `show`. Being always on top is not enough: a window manager may take a window
+  // that spans several monitors for a full-screen one, and give it a higher layer still.
+  void keep_above(const Window& other);
+
   // Lets the pointer through to whatever lies beneath.
   void set_ignore_cursor_events(bool ignore);
 

@@ -42,6 +42,7 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
                                    .style = row.style,
                                    .bounds = request.bounds.value_or(bounds),
                                    .scale_factor = monitor.scale_factor});
+  if (request.above) window.keep_above(*request.above);
   if (row.opening != Opening::kHidden) window.show();
   if (row.opening == Opening::kFocused) window.focus();
   for (const auto& [handled_kind, handler] : built_handlers_) {

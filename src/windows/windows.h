@@ -20,6 +20,8 @@ struct WindowRequest {
   std::optional<PhysicalPoint> position;
   // Instead of size and position.
   std::optional<PhysicalRect> bounds;
+  // A capture panel that must never cover the new window.
+  const Window* above = nullptr;
 };
 
 // Builds the windows of the table, and acts on them by label.

@@ -6,13 +6,13 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "features/recording/bar_placement.h"
 #include "features/recording/finish_recording.h"
 #include "features/recording/microphones.h"
 #include "features/recording/recorder_queue.h"
 #include "features/recording/recording_panel.h"
 #include "features/video_export/editor_window.h"
 #include "shell/commands.h"
+#include "windows/bar_placement.h"
 
 namespace korvo::recording {
 namespace {
@@ -160,10 +160,13 @@ void Recording::open_recorder_bar(PhysicalRect selection) {
             selection.width, selection.height);
   const PhysicalRect desktop = platform::current_layout(context_.display).bounds;
   const double scale_factor = platform::get_monitor_under_cursor(context_.display).scale_factor;
-  const auto position = place_bar(selection.moved_by(desktop.origin()), desktop, scale_factor);
+  const auto position = place_bar(WindowKind::kRecorderBar, selection.moved_by(desktop.origin()),
+                                  desktop, scale_factor);
   log::info("[录屏] 构建录屏控制条（物理像素），位置: x={}, y={}", position.x, position.y);
 
-  Window& bar = context_.windows.build(WindowKind::kRecorderBar, {.position = position});
+  Window& bar =
+      context_.windows.build(WindowKind::kRecorderBar,
+                             {.position = position, .above = &context_.panels.recording.window()});
   bar.once("recorder_bar_panel_loaded", [format = active_->format](Window& window) {
     log::info("[录屏] 录屏控制条加载完成");
     window.emit("start_screen_recording_event", {{"format", format}});

@@ -1,30 +1,14 @@
 #include "features/scroll/placement.h"
 
-#include <algorithm>
-
 #include "base/log.h"
 
 namespace korvo::scroll {
 namespace {
 
-constexpr int kBarWidth = 240;
-constexpr int kBarHeight = 44;
 constexpr int kLivePictureWidth = 300;
 constexpr int kMargin = 10;
 
 }  // namespace
-
-PhysicalPoint place_bar(PhysicalRect selection, PhysicalRect desktop, double scale_factor) {
-  const int width = to_physical(kBarWidth, scale_factor);
-  const int height = to_physical(kBarHeight, scale_factor);
-  const int margin = to_physical(kMargin, scale_factor);
-
-  const int x = std::min(selection.right(), desktop.right()) - width;
-  int y = selection.bottom() + margin;
-  if (y + height > desktop.bottom() - margin) y = selection.y - height - margin;
-  if (y + height > desktop.bottom()) y = desktop.bottom() - height - margin;
-  return {std::max(x, desktop.x), std::max(y, desktop.y)};
-}
 
 PhysicalRect place_live_picture(PhysicalRect selection, PhysicalRect desktop, double scale_factor) {
   const int width = to_physical(kLivePictureWidth, scale_factor);

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "features/scroll/placement.h"
+#include "windows/bar_placement.h"
 
 namespace korvo::scroll {
 namespace {
@@ -20,6 +21,10 @@ Json image_init_data(PhysicalRect room, PhysicalRect selection) {
           {"selectionHeight", selection.height}};
 }
 
+WindowRequest over_panel(Context& context, PhysicalPoint position) {
+  return {.position = position, .above = &context.panels.scroll.window()};
+}
+
 }  // namespace
 
 void open_scroll_control_bar(Context& context, PhysicalRect selection) {
@@ -27,10 +32,11 @@ void open_scroll_control_bar(Context& context, PhysicalRect selection) {
             selection.width, selection.height);
   const PhysicalRect desktop = platform::current_layout(context.display).bounds;
   const double scale_factor = platform::get_monitor_under_cursor(context.display).scale_factor;
-  const PhysicalPoint at = place_bar(selection.moved_by(desktop.origin()), desktop, scale_factor);
+  const PhysicalPoint at = place_bar(WindowKind::kScrollBar, selection.moved_by(desktop.origin()),
+                                     desktop, scale_factor);
   log::info("[长截图] 构建控制条（物理像素），位置: x={}.0, y={}.0", at.x, at.y);
 
-  context.windows.build(WindowKind::kScrollBar, {.position = at})
+  context.windows.build(WindowKind::kScrollBar, over_panel(context, at))
       .once("scroll_screenshot_bar_panel_loaded", [](Window& bar) {
         log::info("[长截图] 长截图控制条加载完成");
         bar.focus();
@@ -44,7 +50,7 @@ void open_scroll_image_window(Context& context, PhysicalRect selection) {
   const PhysicalRect room = place_live_picture(area, layout.bounds, monitor.scale_factor);
   log::info("创建长截图图片展示窗口，位置: x={}, y={}", room.x, room.y);
 
-  context.windows.build(WindowKind::kScrollImage, {.position = room.origin()})
+  context.windows.build(WindowKind::kScrollImage, over_panel(context, room.origin()))
       .once("scroll_screenshot_image_panel_loaded", [room, area](Window& window) {
         log::info("[长截图] 图片窗口加载完成");
         window.focus();

@@ -1,8 +1,8 @@
-#include "features/recording/bar_placement.h"
+#include "windows/bar_placement.h"
 
 #include <gtest/gtest.h>
 
-namespace korvo::recording {
+namespace korvo {
 namespace {
 
 TEST(BarPlacement, StaysBesideTheSelectionAndOnTheDesktop) {
@@ -22,9 +22,10 @@ TEST(BarPlacement, StaysBesideTheSelectionAndOnTheDesktop) {
       {"scaled", {100, 100, 600, 400}, 1.5, {316, 515}},
   };
   for (const auto& [name, selection, scale_factor, expected] : cases) {
-    EXPECT_EQ(place_bar(selection, desktop, scale_factor), expected) << name;
+    EXPECT_EQ(place_bar(WindowKind::kRecorderBar, selection, desktop, scale_factor), expected)
+        << name;
   }
 }
 
 }  // namespace
-}  // namespace korvo::recording
+}  // namespace korvo

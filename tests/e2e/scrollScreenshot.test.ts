@@ -18,7 +18,7 @@ const LIVE = 'scroll_screenshot_image_panel';
 const AREA: Rect = { x: 60, y: 100, width: 640, height: 480 };
 const TILT_RIGHT = 7;
 
-const desktop = await startDesktop({ sound: false });
+const desktop = await startDesktop({ monitors: 2, sound: false });
 const app = await launch(desktop, { args: ['--autostart'] });
 const liveFile = app.path('ScrollScreenshot', 'screen_scroll.png');
 
@@ -90,6 +90,8 @@ test('automatic scrolling gives the whole page, without the windows that cover i
   const live = await app.window(LIVE);
   await expect.poll(() => live.bounds()).toEqual({ x: 710, y: 100, width: 246, height: 480 });
   expectSame(Picture.read(liveFile), page);
+  // The panel would dim whatever lay beneath it.
+  expect((await app.visibleWindows('scroll_')).at(-1)).toBe(PANEL);
   const debugFolder = join(
     await bar.page.evaluate('korvo.info.dirs.temp').then(String),
     'scroll_screenshot_debug',

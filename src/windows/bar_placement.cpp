@@ -1,18 +1,17 @@
-#include "features/recording/bar_placement.h"
+#include "windows/bar_placement.h"
 
 #include <algorithm>
 
-#include "windows/window_table.h"
-
-namespace korvo::recording {
+namespace korvo {
 namespace {
 
 constexpr double kMargin = 10;
 
 }  // namespace
 
-PhysicalPoint place_bar(PhysicalRect selection, PhysicalRect desktop, double scale_factor) {
-  const auto bar = to_physical(window_row(WindowKind::kRecorderBar).size, scale_factor);
+PhysicalPoint place_bar(WindowKind kind, PhysicalRect selection, PhysicalRect desktop,
+                        double scale_factor) {
+  const auto bar = to_physical(window_row(kind).size, scale_factor);
   const int margin = to_physical(kMargin, scale_factor);
 
   const int x = std::min(selection.right(), desktop.right()) - bar.width;
@@ -22,4 +21,4 @@ PhysicalPoint place_bar(PhysicalRect selection, PhysicalRect desktop, double sca
   return {std::max(x, desktop.x), std::max(y, desktop.y)};
 }
 
-}  // namespace korvo::recording
+}  // namespace korvo
