@@ -67,7 +67,7 @@ export class Screen {
 
   /** The managed windows that are on screen, top-most first. */
   async windows(): Promise<XWindow[]> {
-    const ids = await this.windowIds('_NET_CLIENT_LIST_STACKING');
+    const ids = await this.numbers(this.root, '_NET_CLIENT_LIST_STACKING');
     // A window may close while it is being described.
     const windows = await Promise.all(
       ids.reverse().map((id) => this.describe(id).catch(() => null)),
@@ -75,8 +75,21 @@ export class Screen {
     return windows.filter((window) => window !== null);
   }
 
+  /** The top-most native menu that is open; the window manager does not list those. */
+  async popupMenu(): Promise<XWindow | undefined> {
+    const { children } = await ask<{ children: number[] }>((done) =>
+      this.client.QueryTree(this.root, done),
+    );
+    const menuType = await this.atom('_NET_WM_WINDOW_TYPE_POPUP_MENU');
+    for (const id of children.reverse()) {
+      const isMenu = (await this.numbers(id, '_NET_WM_WINDOW_TYPE')).includes(menuType);
+      const menu = isMenu && (await this.describe(id));
+      if (menu) return menu;
+    }
+  }
+
   async focusedWindow(): Promise<XWindow | undefined> {
-    const [id] = await this.windowIds('_NET_ACTIVE_WINDOW');
+    const [id] = await this.numbers(this.root, '_NET_ACTIVE_WINDOW');
     return (await this.windows()).find((window) => window.id === id);
   }
 
@@ -136,13 +149,17 @@ export class Screen {
     return { id, title: title.toString(), role: role.toString(), bounds: { x, y, width, height } };
   }
 
-  private async windowIds(name: string): Promise<number[]> {
-    const data = await this.property(this.root, name);
+  private async numbers(window: number, name: string): Promise<number[]> {
+    const data = await this.property(window, name);
     return Array.from({ length: data.length / 4 }, (_, i) => data.readUInt32LE(i * 4));
   }
 
+  private atom(name: string): Promise<number> {
+    return ask((done) => this.client.InternAtom(false, name, done));
+  }
+
   private async property(window: number, name: string): Promise<Buffer> {
-    const atom = await ask<number>((done) => this.client.InternAtom(false, name, done));
+    const atom = await this.atom(name);
     return (
       await ask<{ data: Buffer }>((done) =>
         this.client.GetProperty(0, window, atom, 0, 0, 4096, done),

@@ -1,11 +1,33 @@
-import { message, type RefSelectProps, Select, Tag } from 'antd';
-import { type KeyboardEvent, useRef, useState } from 'react';
+import { Dropdown, Input, type InputRef, message } from 'antd';
+import { type KeyboardEvent, type MouseEvent, useRef, useState } from 'react';
 import { emit, globalShortcut, invoke, useEvent, useSetting } from '@/bridge';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont } from '@/ui/IconFont';
 import { endsRecording, type Recording, record, spell } from './combination';
 import { chooseSuggestion, clear, commitRecorded, reportFailure, reset } from './globalShortcuts';
 import type { GlobalRow } from './rows';
+
+const HINT = <span className="text-xs">按下键盘设置或使用下方推荐</span>;
+
+/** For what is only there while the box has the focus, and so must not take it when pressed. */
+const keepFocus = (event: MouseEvent) => event.preventDefault();
+
+/** A click that reached the field would give it the focus back. */
+const keepFromField = (event: MouseEvent) => event.stopPropagation();
+
+function Suggestion(props: { combination: string; isCurrent: boolean; isConflict: boolean }) {
+  return (
+    <span className="flex items-center gap-2">
+      <span>{props.combination}</span>
+      {props.isConflict && (
+        <span className="rounded bg-[#FF4343]/10 px-1.5 text-[#FF4343] text-xs leading-5">
+          冲突
+        </span>
+      )}
+      {props.isCurrent && <IconFont type="icon-Check_Tools_Outlined" className="ml-auto" />}
+    </span>
+  );
+}
 
 /** Records a combination from the keyboard, or offers the row's suggestions. */
 export function GlobalShortcutBox({ row }: { row: GlobalRow }) {
@@ -15,7 +37,7 @@ export function GlobalShortcutBox({ row }: { row: GlobalRow }) {
 
   const [isFocused, setFocused] = useState(false);
   const [recording, setRecording] = useState<Recording | null>(null);
-  const select = useRef<RefSelectProps>(null);
+  const input = useRef<InputRef>(null);
   const chosenChange = useRef<() => Promise<unknown>>();
 
   // While the box has the focus our own shortcuts are off, or the system would keep those keys
@@ -24,6 +46,9 @@ export function GlobalShortcutBox({ row }: { row: GlobalRow }) {
     setFocused(true);
     globalShortcut.unregisterAll();
   }
+
+  // Any change registers them again, such as that of the box which the user has just left.
+  useEvent('sync_setting', () => isFocused && globalShortcut.unregisterAll());
 
   async function leave() {
     const change =
@@ -38,7 +63,7 @@ export function GlobalShortcutBox({ row }: { row: GlobalRow }) {
 
   function leaveWith(change: () => Promise<unknown>) {
     chosenChange.current = change;
-    select.current?.blur();
+    input.current?.blur();
   }
 
   async function clearAndStay() {
@@ -57,64 +82,60 @@ export function GlobalShortcutBox({ row }: { row: GlobalRow }) {
     else message.warning('该按键无法使用');
   }
 
-  return (
-    <div
-      className="relative"
-      onKeyDownCapture={onKeyDown}
-      onKeyUpCapture={({ code }) => recording && endsRecording(code) && select.current?.blur()}
-    >
-      <Select
-        ref={select}
-        aria-label={`${row.label}快捷键`}
-        className="w-[200px]"
-        placeholder="未设置"
-        value={recording ? spell(recording) : value || null}
-        open={isFocused}
-        options={row.suggestions.map((suggestion) => ({ value: suggestion }))}
-        suffixIcon={isFocused ? null : undefined}
-        menuItemSelectedIcon={<IconFont type="icon-Check_Tools_Outlined" />}
-        optionRender={({ value: suggestion }) => (
-          <>
-            {suggestion}
-            {conflicts.includes(`${suggestion}`) && (
-              <Tag bordered={false} className="!ml-2 !bg-[#FF4343]/10 !text-[#FF4343]">
-                冲突
-              </Tag>
-            )}
-          </>
-        )}
-        popupRender={(menu) => (
-          <>
-            <p className="px-3 py-1.5 text-secondary text-xs">按下键盘设置或使用下方推荐</p>
-            {menu}
-          </>
-        )}
-        onFocus={enter}
-        onBlur={leave}
-        onSelect={(suggestion) => leaveWith(() => chooseSuggestion(row, suggestion))}
+  const suggestions = row.suggestions.map((suggestion) => ({
+    key: suggestion,
+    label: (
+      <Suggestion
+        combination={suggestion}
+        isCurrent={suggestion === value}
+        isConflict={conflicts.includes(suggestion)}
       />
-      {isFocused && (
-        // Pressing one of these must not take the focus from the box, which would remove them.
-        <div
-          className="absolute top-1 right-1 flex"
-          onMouseDown={(event) => event.preventDefault()}
-        >
-          <IconButton
-            icon="icon-SyncOutlined1"
-            label="重置为默认"
-            size={24}
-            iconSize={14}
-            onClick={() => leaveWith(() => reset(row).catch(reportFailure('重置快捷键失败')))}
-          />
-          <IconButton
-            icon="icon-CloseOutlined"
-            label="清除"
-            size={24}
-            iconSize={14}
-            onClick={clearAndStay}
-          />
-        </div>
-      )}
-    </div>
+    ),
+    onClick: () => leaveWith(() => chooseSuggestion(row, suggestion)),
+  }));
+
+  const buttons = (
+    <span className="-mr-1.5 flex" onMouseDown={keepFocus} onClick={keepFromField}>
+      <IconButton
+        icon="icon-SyncOutlined1"
+        label="重置为默认"
+        size={22}
+        iconSize={14}
+        onClick={() => leaveWith(() => reset(row).catch(reportFailure('重置快捷键失败')))}
+      />
+      <IconButton
+        icon="icon-CloseOutlined"
+        label="清除"
+        size={22}
+        iconSize={14}
+        onClick={clearAndStay}
+      />
+    </span>
+  );
+
+  return (
+    <Dropdown
+      open={isFocused}
+      trigger={[]}
+      menu={{ items: [{ type: 'group', label: HINT }, ...suggestions], selectedKeys: [value] }}
+      popupRender={(menu) => <div onMouseDown={keepFocus}>{menu}</div>}
+    >
+      <div className="w-[200px]">
+        <Input
+          ref={input}
+          readOnly
+          aria-label={`${row.label}快捷键`}
+          placeholder="未设置"
+          value={recording ? spell(recording) : value}
+          suffix={
+            isFocused ? buttons : <IconFont type="icon-DownOutlined" className="opacity-30" />
+          }
+          onFocus={enter}
+          onBlur={leave}
+          onKeyDown={onKeyDown}
+          onKeyUp={({ code }) => recording && endsRecording(code) && input.current?.blur()}
+        />
+      </div>
+    </Dropdown>
   );
 }
