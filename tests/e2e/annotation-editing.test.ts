@@ -36,8 +36,8 @@ test('draw, move, resize, restyle and delete are undone step by step', async () 
   await user.panel.find({ css: '.screenshots-button-disabled', text: '撤销' });
   await user.choose('实心');
 
-  await user.click(at(600, 300), 2);
-  expect((await user.copied()).differences(user.original)).toBe(0);
+  const result = await user.copy(() => user.click(at(600, 300), 2));
+  expect(result.differences(user.original)).toBe(0);
 });
 
 test('strokes and arrows keep their place through dragging, the wheel and a double click', async () => {
@@ -86,7 +86,7 @@ test('text takes an input method and line breaks, refuses emoji, and can be reop
     selectionEnd: 8,
   });
   await inputMethod.send('Input.insertText', { text: '中文😀' });
-  await user.click(at(600, 300));
+  await desktop.press('Escape');
   await expect.poll(() => user.panel.has({ css: 'textarea' })).toBe(false);
 
   await user.click(at(105, 100), 2);
@@ -147,7 +147,7 @@ test('a key chosen in a tooltip is stored and works at once', async () => {
 });
 
 test('a redaction fails safe: opaque without its effect, and nothing is copied without its layer', async () => {
-  await user.begin('马赛克', '框选');
+  await user.begin('矩形');
   const broken = await user.panel.page.evaluateHandle(() => {
     const { createPattern } = CanvasRenderingContext2D.prototype;
     const { toDataURL } = HTMLCanvasElement.prototype;
@@ -159,7 +159,9 @@ test('a redaction fails safe: opaque without its effect, and nothing is copied w
       HTMLCanvasElement.prototype.toDataURL = toDataURL;
     };
   });
+  await user.choose('马赛克', '框选');
   await user.drag(at(50, 200), at(150, 250));
+  await desktop.setClipboardText('nothing copied');
   await user.choose('复制');
   await user.app.toast('标注导出失败');
   expect(await desktop.clipboardText()).toBe('nothing copied');

@@ -2,17 +2,22 @@ import {
   type App,
   type AppWindow,
   type Colour,
+  copiedBy,
   type Desktop,
   launch,
   Picture,
   type Point,
   type Rect,
+  selectRegion,
   startDesktop,
+  startScreenshot,
   until,
 } from './harness';
 
 export const RED: Colour = [0xf2, 0x2b, 0x24];
 export const BLUE: Colour = [0x02, 0x7f, 0xff];
+
+const TOOLS = ['矩形', '椭圆', '箭头', '画笔', '马赛克', '文字', '高亮', '序号'];
 
 export const at = (x: number, y: number): Point => ({ x, y });
 
@@ -47,19 +52,20 @@ export class Annotator {
   /** Takes a new capture, selects the region and starts with that tool and options. */
   async begin(...buttons: string[]) {
     if (await this.panel?.isVisible()) await this.cancel();
-    await this.desktop.setClipboardText('nothing copied');
-    await this.desktop.press('alt+z');
-    this.panel = await this.app.window('screenshot_panel_all');
-    await this.panel.find({ css: '.screenshots-background-image' });
-    await this.panel.focused();
-    await this.drag(at(0, 0), at(this.region.width, this.region.height));
+    this.panel = await startScreenshot(this.app, this.desktop);
+    await selectRegion(this.panel, this.desktop, scaled(this.region, this.scale));
     await this.choose(...buttons);
     await this.panel.find({ css: '.leafer-container canvas' });
   }
 
   /** Clicks buttons of the toolbar and of the option panel. */
   async choose(...buttons: string[]) {
-    for (const button of buttons) await this.panel.click(button);
+    for (const button of buttons) {
+      await this.panel.click(button);
+      // Until then the last tool's panel shows the same options in other places.
+      if (TOOLS.includes(button))
+        await this.panel.find({ css: '.screenshots-button-checked', text: button });
+    }
   }
 
   drag(from: Point, to: Point, whileHeld?: () => Promise<unknown>) {
@@ -84,14 +90,10 @@ export class Annotator {
     return this.desktop.screen.colourAt(this.onScreen(point));
   }
 
-  async copy(): Promise<Picture> {
-    await this.choose('复制');
-    return this.copied();
-  }
-
-  async copied(): Promise<Picture> {
+  async copy(action = () => this.choose('复制')): Promise<Picture> {
+    const picture = await copiedBy(this.desktop, action);
     await this.panel.gone();
-    return until('the copied picture', () => this.desktop.clipboardImage());
+    return picture;
   }
 
   /** The bounds, in page pixels, of what was changed inside `area`; null if nothing was. */

@@ -3,6 +3,7 @@ import { App, type ICursorType, type ILeaferCanvas } from 'leafer-ui';
 import { logFailure } from '@/bridge';
 import { physicalLength, type Size } from '@/selection/rect';
 import { changeSettings, deleteSelectedShape, undoLastStep } from '../edits';
+import { effectOf } from '../model/effect';
 import { wheelChange } from '../model/restyle';
 import type { ToolSettings } from '../model/settings';
 import { CmpType } from '../model/shapes';
@@ -88,7 +89,9 @@ export class EditorCanvas {
     this.loading = this.picture
       .load(url)
       .then(() => {
-        if (!this.app.destroyed) this.app.tree.forceRender();
+        if (this.app.destroyed) return;
+        this.app.tree.forceRender();
+        this.prepareEffect();
       })
       .catch(logFailure('创建报错了'));
   }
@@ -160,10 +163,23 @@ export class EditorCanvas {
     this.finishInput();
     this.app.tree.hitChildren = tool !== ToolType.ColorPicker;
     this.app.cursor = CURSORS[tool] ?? 'crosshair';
+    this.prepareEffect();
+  }
+
+  /** Computes the active tool's effect while the hand is on its way, not when it starts to drag. */
+  private prepareEffect(): void {
+    requestIdleCallback(() => {
+      const effect = effectOf(
+        useToolBarStore.getState().toolBarState,
+        useToolSettingStore.getState(),
+      );
+      if (effect && !this.app.destroyed) this.picture.pattern(effect);
+    });
   }
 
   private onSettings(now: ToolSettings, before: ToolSettings): void {
     if (now.color !== before.color) this.selector.setHandleColor(now.color);
+    if (now.mosaicMode !== before.mosaicMode) this.prepareEffect();
     if (now.highLightOpacity !== before.highLightOpacity) this.redraw();
     if (now.mosaicPixel !== before.mosaicPixel || now.highLightBlur !== before.highLightBlur) {
       clearTimeout(this.heldRedraw);

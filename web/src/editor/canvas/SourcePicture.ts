@@ -1,7 +1,8 @@
+import { loadBlob } from '@/bridge';
 import type { Size } from '@/selection/rect';
 import { gaussianBlur } from '../effects/blur';
 import { mosaic } from '../effects/mosaic';
-import type { Effect } from '../model/shapes';
+import type { Effect } from '../model/effect';
 
 const BLOCK_SIZE_PER_LEVEL = 5;
 const BLUR_RADIUS_PER_LEVEL = 10;
@@ -23,12 +24,12 @@ export class SourcePicture {
   }
 
   async load(url: string): Promise<void> {
-    const image = new Image();
-    image.src = url;
-    await image.decode();
-    const { naturalWidth: width, naturalHeight: height } = image;
+    // An <img> would leave its decoded pixels in the engine's cache, capture after capture.
+    const image = await createImageBitmap(await loadBlob(url));
+    const { width, height } = image;
     const context = blankContext({ width, height });
     context.drawImage(image, 0, 0);
+    image.close();
     this.pixels = context.getImageData(0, 0, width, height);
     this.patterns.clear();
   }

@@ -89,7 +89,7 @@ export function typableTextIn(element: IUI): Text | undefined {
 function createTextBox(onText: (text: string) => void): HTMLTextAreaElement {
   const box = document.createElement('textarea');
   box.className =
-    'absolute resize-none overflow-hidden whitespace-pre border-0 bg-transparent outline-dashed outline-0';
+    'absolute resize-none overflow-hidden whitespace-pre border-0 bg-transparent outline-dashed outline-0 outline-current';
   box.style.padding = `${TEXT_PADDING}px`;
   box.wrap = 'off';
   box.spellcheck = false;

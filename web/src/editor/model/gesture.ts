@@ -1,4 +1,5 @@
 import type { Point, Rect } from '@/selection/rect';
+import { mosaicEffect } from './effect';
 import { placeMarker } from './marker';
 import { SIZES, type ToolSettings } from './settings';
 import { type Cmp, CmpType } from './shapes';
@@ -66,7 +67,7 @@ export function shapeOf(gesture: Gesture, settings: ToolSettings, areaWidth: num
         strokeWidth,
       };
     case ToolType.Mosaic: {
-      const effect = { mode: settings.mosaicMode, level: settings.mosaicPixel };
+      const effect = mosaicEffect(settings);
       return isFreehand
         ? {
             id,

@@ -1,5 +1,6 @@
 import type { Point, Rect } from '@/selection/rect';
-import type { ArrowHead, HighlightOutline, MosaicMode } from './settings';
+import type { Effect } from './effect';
+import type { ArrowHead, HighlightOutline } from './settings';
 
 // Shape records are immutable, and all their coordinates are page pixels of the drawing area.
 
@@ -44,12 +45,6 @@ export interface ArrowCmp extends Identified<CmpType.Arrow>, Stroked {
 
 export interface PenCmp extends Identified<CmpType.Pen>, Stroked {
   points: readonly Point[];
-}
-
-/** How the picture is made unreadable; `level` runs from 1 to 10. */
-export interface Effect {
-  mode: MosaicMode;
-  level: number;
 }
 
 export interface MosaicAreaCmp extends Identified<CmpType.Mosaic> {

@@ -1,6 +1,12 @@
 import { Ellipse, type IUI, Rect } from 'leafer-ui';
 import type { Size } from '@/selection/rect';
-import type { HighlightOutline, ToolSettings } from '../../model/settings';
+import { veilEffect } from '../../model/effect';
+import {
+  agreesWith,
+  DEFAULT_SETTINGS,
+  type HighlightOutline,
+  type ToolSettings,
+} from '../../model/settings';
 import type { HighlightCmp } from '../../model/shapes';
 import { ToolType } from '../../model/tools';
 import type { SourcePicture } from '../SourcePicture';
@@ -41,27 +47,24 @@ export class Veil {
   readonly blur: Rect;
   readonly shade: Rect;
   private holes: IUI[] = [];
-  private level = 0;
-  private opacity = 0;
+  private settings = DEFAULT_SETTINGS;
 
   constructor(area: Size, picture: SourcePicture) {
-    this.blur = this.layer(area, () =>
-      picture.pattern({ mode: 'gaussianblur', level: this.level }),
-    );
-    this.shade = this.layer(area, () => `rgba(0,0,0,${this.opacity})`);
+    this.blur = this.layer(area, () => picture.pattern(veilEffect(this.settings)));
+    this.shade = this.layer(area, () => `rgba(0,0,0,${this.settings.highLightOpacity})`);
     this.blur.zIndex = BELOW_ALL_SHAPES;
   }
 
   /** `zIndex` is the first highlight's place among the shapes. */
-  update(holes: IUI[], zIndex: number, { highLightBlur, highLightOpacity }: ToolSettings): void {
+  update(holes: IUI[], zIndex: number, settings: ToolSettings): void {
     const visible = holes.length > 0;
     this.blur.visible = visible;
     this.shade.set({ visible, zIndex });
-    if (this.level !== highLightBlur || this.opacity !== highLightOpacity)
+    const { highLightBlur, highLightOpacity } = settings;
+    if (!agreesWith(this.settings, { highLightBlur, highLightOpacity }))
       this.shade.forceUpdate('surface');
     this.holes = holes;
-    this.level = highLightBlur;
-    this.opacity = highLightOpacity;
+    this.settings = settings;
   }
 
   private layer(area: Size, paint: () => CanvasPattern | string | null): Rect {
