@@ -41,8 +41,11 @@ tray::Actions AppState::tray_actions() {
   };
 }
 
-bool AppState::is_capturing() const {
-  return recording.is_busy() ||
+// A recording that is still in the editor has not been saved anywhere.
+bool AppState::has_work_in_progress() const {
+  const bool is_editing =
+      !context.registry.with_prefix(window_row(WindowKind::kVideoCrop).label).empty();
+  return is_editing || recording.is_busy() ||
          std::ranges::any_of(context.panels.all(), &CapturePanel::is_visible);
 }
 

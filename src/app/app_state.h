@@ -35,7 +35,7 @@ struct AppState {
   autostart::AutoStart auto_start{context};
   shortcuts::Shortcuts shortcuts{context, [this](auto shortcut) { perform(shortcut); }};
   tray::Tray tray{context, tray_actions()};
-  update::Updater updater{context, [this] { return is_capturing(); }};
+  update::Updater updater{context, [this] { return has_work_in_progress(); }};
   screenshot::RegionActions region_actions{context, screenshot, delivery, pins,
                                            scroll::capture_once};
   scroll::ScrollScreenshot scroll_screenshot{context, delivery};
@@ -53,7 +53,7 @@ struct AppState {
   void open_main_window();
   void perform(shortcuts::Shortcut shortcut);
   tray::Actions tray_actions();
-  bool is_capturing() const;
+  bool has_work_in_progress() const;
 };
 
 }  // namespace korvo

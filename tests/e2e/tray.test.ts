@@ -40,7 +40,7 @@ const loginEntry = desktop.path('.config/autostart/korvo-screenshot.desktop');
 
 /** A native menu tells nobody where its items are; they share its height evenly. */
 function placeOf(item: string, menu: Rect) {
-  const heightOf = (rows: string[]) => rows.reduce((sum, row) => sum + (row === '-' ? 0.25 : 1), 0);
+  const heightOf = (rows: string[]) => rows.reduce((sum, row) => sum + (row === '-' ? 0.1 : 1), 0);
   const middle = heightOf(MENU.slice(0, MENU.indexOf(item))) + 0.5;
   return { x: menu.x + 60, y: menu.y + (menu.height * middle) / heightOf(MENU) };
 }
@@ -102,8 +102,10 @@ test('start at login is on at first, and switches unless that is forbidden', asy
 
 test('the links, about, feedback and quit work even while the rest is forbidden', async () => {
   await app.set({ forbidden: true });
-  for (const site of ['Korvo官网', 'VelmarAI', 'Zintra']) await choose(site);
-  await expect.poll(() => desktop.opened()).toEqual(Object.values(SITES));
+  for (const [index, site] of ['Korvo官网', 'VelmarAI', 'Zintra'].entries()) {
+    await choose(site);
+    await expect.poll(() => desktop.opened()[index]).toBe(Object.values(SITES)[index]);
+  }
   await choose('关于');
   await opens('about_window');
   await choose('问题反馈');

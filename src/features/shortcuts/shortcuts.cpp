@@ -20,6 +20,7 @@ Shortcuts::Shortcuts(Context& context, std::function<void(Shortcut)> on_press)
 void Shortcuts::register_global_shortcuts() {
   registry_.register_all();
   context_.registry.emit_to(kMainWindow, "sync_setting");
+  context_.registry.emit_to("shortcut_window", "refresh");
 }
 
 void Shortcuts::init_conflict_tip() {

@@ -128,6 +128,8 @@ void Updater::download_and_install_update(Reply<> on_failure) {
     if (!downloaded) return give_up(downloaded.error());
     install_update([this](const Result<>& installed) {
       if (!installed) return give_up(installed.error());
+      if (is_busy_() && context_.windows.find(kUpdateWindow))
+        context_.messages.success("更新已安装，当前操作结束后重启");
       restart_when_idle();
     });
   });

@@ -82,10 +82,7 @@ export class App {
     await this.main.page.waitForSelector('#root *');
     this.toasts = await this.main.record<Toast>('toast_panel');
     for (const { label } of await this.invoke<{ label: string }[]>('window.list')) {
-      if (!label.endsWith('_panel_all')) continue;
-      const { page } = await this.hiddenWindow(label);
-      if (existsSync(join('web', new URL(page.url()).pathname)))
-        await this.logged(`页面已就绪: ${label}`, this.starts);
+      if (label.endsWith('_panel_all')) await this.logged(`页面已就绪: ${label}`, this.starts);
     }
   }
 

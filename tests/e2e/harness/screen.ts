@@ -80,9 +80,10 @@ export class Screen {
     const { children } = await ask<{ children: number[] }>((done) =>
       this.client.QueryTree(this.root, done),
     );
-    const menuType = await this.atom('_NET_WM_WINDOW_TYPE_POPUP_MENU');
+    // Qt gives a menu the normal type, unlike a tooltip; a managed window would be inside a frame.
+    const normal = await this.atom('_NET_WM_WINDOW_TYPE_NORMAL');
     for (const id of children.reverse()) {
-      const isMenu = (await this.numbers(id, '_NET_WM_WINDOW_TYPE')).includes(menuType);
+      const isMenu = (await this.numbers(id, '_NET_WM_WINDOW_TYPE'))[0] === normal;
       const menu = isMenu && (await this.describe(id));
       if (menu) return menu;
     }
