@@ -18,7 +18,7 @@ import {
   tileNames,
   tileOf,
 } from './fixtures/gallery';
-import { launch, startDesktop, until } from './harness';
+import { centre, launch, Picture, startDesktop, until } from './harness';
 
 const desktop = await startDesktop({ sound: false });
 const disk = new GalleryOnDisk(desktop);
@@ -66,6 +66,13 @@ async function close(prefix: string) {
   await app.invoke('close_panel', { label: window.label });
   await window.gone();
 }
+
+test('a file that is saved again gets its new thumbnail', async () => {
+  const middle = centre(await home.find({ css: `${tileOf(png)} img` }));
+  Picture.solid(228, 176, [0, 0, 255]).write(png.thumbnail);
+  await app.invoke('event.emit', { event: 'file_saved', payload: png.name });
+  await expect.poll(() => desktop.screen.colourAt(middle)).toEqual([0, 0, 255]);
+});
 
 test('tiles are grouped by day, badged, and paged without repeats or gaps', async () => {
   await expect.poll(() => tileNames(home)).toEqual(names([png, gif, mp4, ...older.slice(0, 17)]));

@@ -84,8 +84,8 @@ test.each([
   await app.set({ forbidden: false });
 });
 
-test('the close button only hides the window', async () => {
+test('the close button only hides the window, and the page knows it may rest', async () => {
   await home.click('关闭');
   await home.gone();
-  expect(await home.text()).toContain('我的图片');
+  await expect.poll(() => home.page.evaluate(() => document.hidden)).toBe(true);
 });
