@@ -10,6 +10,7 @@
 
 #include "shell/page.h"
 #include "shell/schemes.h"
+#include "shell/translucency.h"
 #include "shell/window_registry.h"
 
 namespace korvo {
@@ -27,12 +28,14 @@ Qt::WindowFlags flags_of(const WindowStyle& style) {
 
 class Window::View final : public QWebEngineView {
  public:
-  explicit View(Window& window) : window_(window) {
+  View(Window& window, platform::Display& display) : translucency(*this, display), window_(window) {
     setWindowFlags(flags_of(window.style_));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating, !window.style_.takes_focus);
     setContextMenuPolicy(Qt::NoContextMenu);
   }
+
+  Translucency translucency;
 
  private:
   void closeEvent(QCloseEvent* event) override {
@@ -55,7 +58,7 @@ Window::Window(WindowRegistry& registry, WindowOptions options)
       label_(std::move(options.label)),
       style_(options.style),
       scale_factor_(options.scale_factor),
-      view_(std::make_unique<View>(*this)),
+      view_(std::make_unique<View>(*this, registry.display_)),
       page_(new Page(registry.profile_, registry.commands_, label_, view_.get())) {
   view_->setPage(page_);
   set_title(options.title);
@@ -73,6 +76,7 @@ void Window::set_title(const std::string& title) {
 }
 
 void Window::show() {
+  if (!is_visible()) view_->translucency.prepare(style_.covers_desktop);
   view_->show();
 }
 
@@ -81,6 +85,7 @@ void Window::hide() {
   // before that, the view would still count as focused, and the page would never be told.
   view_->clearFocus();
   view_->hide();
+  view_->translucency.drop_backdrop();
 }
 
 bool Window::is_visible() const {
@@ -166,13 +171,11 @@ void Window::set_ignore_cursor_events(bool ignore) {
   // Set on the widget, the flag would rebuild the window, with a flicker.
   view_->createWinId();
   view_->windowHandle()->setFlag(Qt::WindowTransparentForInput, ignore);
+  if (ignore) view_->translucency.drop_backdrop();
 }
 
 void Window::cut_out(PhysicalRect hole) {
-  if (hole.empty()) return view_->clearMask();
-  // The frame around the window keeps the region from being empty, which Qt takes for "no mask".
-  const QRegion whole(view_->rect().adjusted(-1, -1, 1, 1));
-  view_->setMask(whole - QRect(hole.x, hole.y, hole.width, hole.height));
+  view_->translucency.set_hole({hole.x, hole.y, hole.width, hole.height});
 }
 
 void Window::emit(const std::string& event) {

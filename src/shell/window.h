@@ -27,6 +27,8 @@ struct WindowStyle {
   // Whether the window manager's close command counts.
   bool closable = false;
   bool takes_focus = true;
+  // Lies over the whole desktop, and takes the pointer also where it is transparent.
+  bool covers_desktop = false;
 };
 
 struct WindowEdges {
