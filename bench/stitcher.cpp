@@ -19,7 +19,7 @@ namespace {
 using namespace korvo;
 
 constexpr PhysicalSize kScreen{1920, 1080};
-constexpr int kStep = 100;
+constexpr int kStep = 200;
 constexpr int kFinalHeight = 50'000;
 
 double milliseconds(auto work) {
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   std::vector<double> early, late, encodes;
   for (int height = kScreen.height + kStep; height < kFinalHeight + kStep; height += kStep) {
     imaging::Image frame = frame_at(height - kScreen.height);
-    const auto near = [height](int rows) { return std::abs(height - rows) < 8 * kStep; };
+    const auto near = [height](int rows) { return std::abs(height - rows) < 4 * kStep; };
     if (near(2'000)) encodes.push_back(default_png_time(frame));
 
     Result<> stitched;
