@@ -68,13 +68,17 @@ void DeviceFrames::choose(const std::string& name, bool is_mobile, PhysicalPoint
 void DeviceFrames::pc_wrap_screenshot(const Choice& choice, const platform::Monitor& monitor,
                                       Reply<> done) {
   log::info("PC带壳截图: {}", choice.model.name);
+  log::info("model: {}", choice.model.name);
   const Layout layout = desktop_layout(choice.model, monitor.scale_factor);
   const auto compose = [=, this] {
     return screenshot::capture_with_timeout(screen_, monitor.bounds).map([&](const Image& capture) {
       return compose_desktop(capture, *or_drawn(choice.picture, choice.model, layout), layout);
     });
   };
-  shoot(kChooserGone, compose, std::move(done));
+  shoot(kChooserGone, compose, [name = choice.model.name, done](Result<> copied) {
+    if (copied) log::info("带壳全屏截图成功 {}", name);
+    done(copied);
+  });
 }
 
 void DeviceFrames::open_mobile_wrap_window(const Choice& choice, double scale_factor,
