@@ -8,6 +8,8 @@ const CLASS_PREFIX = 'k-screenshot';
 
 function antdTheme(algorithm: ThemeConfig['algorithm'], colors: ThemeConfig['token']): ThemeConfig {
   return {
+    // A fixed theme must not pick up the colours of the system's around it.
+    inherit: false,
     algorithm,
     token: {
       colorPrimary: '#1B77FF',

@@ -24,7 +24,9 @@ function Suggestion(props: { combination: string; isCurrent: boolean; isConflict
           冲突
         </span>
       )}
-      {props.isCurrent && <IconFont type="icon-Check_Tools_Outlined" className="ml-auto" />}
+      {props.isCurrent && (
+        <IconFont type="icon-Check_Tools_Outlined" className="ml-auto text-[#1B77FF]" />
+      )}
     </span>
   );
 }
@@ -117,7 +119,7 @@ export function GlobalShortcutBox({ row }: { row: GlobalRow }) {
     <Dropdown
       open={isFocused}
       trigger={[]}
-      menu={{ items: [{ type: 'group', label: HINT }, ...suggestions], selectedKeys: [value] }}
+      menu={{ items: [{ type: 'group', label: HINT }, ...suggestions] }}
       popupRender={(menu) => <div onMouseDown={keepFocus}>{menu}</div>}
     >
       <div className="w-[200px]">

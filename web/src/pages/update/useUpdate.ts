@@ -1,4 +1,3 @@
-import { message } from 'antd';
 import { useEffect, useState } from 'react';
 import {
   appProcess,
@@ -13,7 +12,7 @@ import {
 import { trackEvent } from '@/services/usage';
 
 /** The release on offer, and what the user can do about it. */
-export function useUpdate() {
+export function useUpdate(showFailure: (text: string) => void) {
   const [release] = useSetting('update_info', null);
   const [isDownloading, setDownloading] = useState(false);
   const [percent, setPercent] = useState(0);
@@ -39,7 +38,7 @@ export function useUpdate() {
       }
     } catch (error) {
       setDownloading(false);
-      message.error(String(error), 6);
+      showFailure(String(error));
     }
   }
 
