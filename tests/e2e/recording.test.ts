@@ -79,7 +79,8 @@ test('the toolbar shapes the region and chooses a silent GIF', async () => {
   await panel.click('比例');
   await panel.click('16:9');
   await panel.click('宽');
-  await desktop.type('640\n');
+  await desktop.type('640');
+  await desktop.press('Return');
   await panel.find('640*360');
   await panel.click('格式');
   await panel.click('GIF');
@@ -133,9 +134,12 @@ test('a microphone that is not listed fails the start and takes the panel away',
   await panel.gone();
 });
 
-test('a right click leaves the panel', async () => {
+test.each([
+  ['Escape', () => desktop.press('Escape')],
+  ['a right click', () => desktop.click(centre(REGION), { button: 'right' })],
+])('%s leaves the panel', async (_, leave) => {
   const panel = await chooseRecordingRegion(app, desktop, REGION);
-  await desktop.click(centre(REGION), { button: 'right' });
+  await leave();
   await panel.gone();
 });
 

@@ -67,11 +67,6 @@ test.each<[Source[]]>([[['speaker']], [['microphone']], [['speaker', 'microphone
       colour === 'white' && colours[i - 1] === 'blue' ? [i / 30] : [],
     );
     const tones = await soundOnsets(video);
-    console.log(
-      sources,
-      flashes.map((f, i) => Math.round(((tones[i] ?? 0) - f) * 1000)),
-      tones.length,
-    );
     expect(flashes).toHaveLength(2 * BEATS * sources.length);
     expect(tones).toHaveLength(flashes.length);
     // A busy machine can hold up one flash or one tone, so each run is judged by its middle one.

@@ -141,8 +141,9 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
   }
   active_->counting_down = false;
   panel.window().set_ignore_cursor_events(true);
-  // Without a compositor the clear middle of the panel is black, and would be recorded so.
+  // Without a compositor the clear middle of the panel would hide the region.
   panel.window().cut_out(selection);
+  open_recorder_bar(selection);
 
   const Seconds countdown(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
   active_->recorder->run(
@@ -151,7 +152,6 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
         return Result<>();
       },
       [](Result<>) {});
-  open_recorder_bar(selection);
   return {};
 }
 
