@@ -42,6 +42,10 @@ export class Picture {
     return new Picture(width, height, data);
   }
 
+  static fromDataUrl(url: string): Picture {
+    return Picture.decode(Buffer.from(url.replace('data:image/png;base64,', ''), 'base64'));
+  }
+
   static read(path: string): Picture {
     return Picture.decode(readFileSync(path));
   }

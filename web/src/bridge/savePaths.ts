@@ -17,11 +17,16 @@ export async function chooseSaveAsPath(): Promise<string | null> {
   });
 }
 
+export async function galleryPath(fileName: string): Promise<string> {
+  const folder = await store.get('custom_screenshots_path');
+  return joinPath(folder || dataPath('Screenshots'), fileName);
+}
+
 /** A new file of the gallery; empty when automatic saving is off. */
 export async function getAutoSavePath(): Promise<string> {
-  const [enabled, folder] = await Promise.all([
+  const [enabled, path] = await Promise.all([
     store.get('copy_auto_save'),
-    store.get('custom_screenshots_path'),
+    galleryPath(`${Date.now()}.png`),
   ]);
-  return enabled === true ? joinPath(folder || dataPath('Screenshots'), `${Date.now()}.png`) : '';
+  return enabled === true ? path : '';
 }

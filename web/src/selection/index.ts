@@ -1,11 +1,12 @@
 export { useDrag } from './drag';
+export { EdgeGrips } from './EdgeGrips';
 export {
   FloatingToolbar,
   RegionToolbar,
   ToolbarDivider,
   useToolbarRoomBelow,
 } from './FloatingToolbar';
-export { HANDLE_NAMES, HANDLES, type Handle } from './handles';
+export { HANDLES, type Handle } from './handles';
 export { type CloseFlag, hidePanel, painted } from './hidePanel';
 export { RegionChooser } from './RegionChooser';
 export * from './rect';

@@ -41,8 +41,8 @@ export const ICONS = {
 
   'icon-ArrowRightOutlined': lucide.ArrowRight,
   'icon-FitWindowOutlined': lucide.Fullscreen,
-  'icon-FlipHorizontalOutlined': lucide.FlipHorizontal2,
-  'icon-FlipVerticalOutlined': lucide.FlipVertical2,
+  'icon-FlipHorizontalOutlined': lucide.FlipHorizontal,
+  'icon-FlipVerticalOutlined': lucide.FlipVertical,
   'icon-LeftOutlined': lucide.ChevronLeft,
   'icon-OriginalSizeOutlined': lucide.Scan,
   'icon-RotateLeftOutlined': lucide.RotateCcwSquare,

@@ -1,23 +1,11 @@
 import { useCallback, useEffect, useState } from 'react';
 import { currentWindow, dragMoving, invoke, log, useEvent } from '@/bridge';
-import { HANDLES, type Handle } from '@/selection';
+import { EdgeGrips } from '@/selection';
 import { IconFont, type IconId } from '@/ui/IconFont';
 import { useKeyDown } from '@/ui/useKeyDown';
 import { findPinPicture, type PinPicture } from './pinPicture';
 import { usePinSize } from './usePinSize';
 import { ZoomLabel } from './ZoomLabel';
-
-/** The corners come last, to lie above the edges. */
-const GRIPS: [Handle, string][] = [
-  ['top', 'inset-x-0 top-0 h-1'],
-  ['bottom', 'inset-x-0 bottom-0 h-1'],
-  ['left', 'inset-y-0 left-0 w-1'],
-  ['right', 'inset-y-0 right-0 w-1'],
-  ['left-top', 'top-0 left-0 size-2.5'],
-  ['top-right', 'top-0 right-0 size-2.5'],
-  ['bottom-left', 'bottom-0 left-0 size-2.5'],
-  ['right-bottom', 'right-0 bottom-0 size-2.5'],
-];
 
 function close(): void {
   invoke('close_panel', { label: currentWindow.label }).catch((error) =>
@@ -81,14 +69,7 @@ export default function PinPage() {
           onMouseDown={dragMoving}
         />
         <ZoomLabel factor={wheelZoom} />
-        {GRIPS.map(([grip, place]) => (
-          <div
-            key={grip}
-            className={`absolute ${place}`}
-            style={{ cursor: HANDLES[grip].cursor }}
-            onPointerDown={(event) => startResize(event, grip)}
-          />
-        ))}
+        <EdgeGrips onPress={startResize} />
       </div>
       {picture.isInGallery && (
         <PinButton

@@ -1,6 +1,5 @@
-import { dataPath, freshFileUrl, fs, joinPath, log, type PreviewData, store } from '@/bridge';
-
-const LABEL_PREFIX = 'pin_panel_';
+import { dataPath, freshFileUrl, fs, galleryPath, log, type PreviewData } from '@/bridge';
+import { pinnedFileName } from '@/services/pinLabel';
 
 export interface PinPicture extends Pick<PreviewData, 'imgUrl' | 'imageName' | 'realPath'> {
   /** Only a file of the gallery can be edited. */
@@ -9,9 +8,8 @@ export interface PinPicture extends Pick<PreviewData, 'imgUrl' | 'imageName' | '
 
 /** A pin shows the gallery file that its label names, or else its own temporary copy. */
 export async function findPinPicture(label: string): Promise<PinPicture> {
-  const imageName = `${label.replace(LABEL_PREFIX, '')}.png`;
-  const gallery = (await store.get('custom_screenshots_path')) || dataPath('Screenshots');
-  const galleryFile = joinPath(gallery, imageName);
+  const imageName = pinnedFileName(label);
+  const galleryFile = await galleryPath(imageName);
   const isInGallery = await fs.exists(galleryFile).catch((error) => {
     log.warn('检查文件存在性失败，尝试从 Pins 目录读取:', error);
     return false;

@@ -35,7 +35,6 @@ export function usePinSize() {
   }, [initial]);
 
   const startResize = (event: PointerEvent, grip: Handle) => {
-    if (event.button !== 0) return;
     const size = windowSize();
     const start = currentWindow
       .innerPosition()

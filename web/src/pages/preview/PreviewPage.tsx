@@ -1,10 +1,21 @@
 import { useLayoutEffect, useRef } from 'react';
-import { useAnnounce, useEvent } from '@/bridge';
-import { useElementSize } from '@/selection';
+import { currentWindow, type ResizeDirection, useAnnounce, useEvent } from '@/bridge';
+import { EdgeGrips, type Handle, useElementSize } from '@/selection';
 import { PictureEditor } from './PictureEditor';
 import { showPicture, usePreviewImageStore } from './previewStore';
 import { TitleBar } from './TitleBar';
 import { Viewer } from './Viewer';
+
+const DIRECTIONS: Record<Handle, ResizeDirection> = {
+  top: 'North',
+  'top-right': 'NorthEast',
+  right: 'East',
+  'right-bottom': 'SouthEast',
+  bottom: 'South',
+  'bottom-left': 'SouthWest',
+  left: 'West',
+  'left-top': 'NorthWest',
+};
 
 export function PreviewPage() {
   const picture = usePreviewImageStore((state) => state.picture);
@@ -19,7 +30,7 @@ export function PreviewPage() {
   useAnnounce('page_loaded');
 
   return (
-    <div className="windows-bg flex h-full flex-col overflow-hidden">
+    <div className="windows-bg relative flex h-full flex-col overflow-hidden">
       <TitleBar />
       <main ref={area} className="min-h-0 flex-1">
         {picture &&
@@ -29,6 +40,7 @@ export function PreviewPage() {
             <Viewer key={serial} picture={picture} />
           ))}
       </main>
+      <EdgeGrips onPress={(_, grip) => currentWindow.startResizeDragging(DIRECTIONS[grip])} />
     </div>
   );
 }

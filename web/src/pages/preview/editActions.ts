@@ -4,7 +4,6 @@ import {
   type CommandArgs,
   chooseSaveAsPath,
   dirName,
-  fileStem,
   freshFileUrl,
   invoke,
   joinPath,
@@ -14,6 +13,7 @@ import {
 } from '@/bridge';
 import { composeImageToBase64, exportAnnotationLayer, type ScreenshotEvent } from '@/editor';
 import { type AiActionType, openAiDialog, reportAiAction } from '@/services/aiActions';
+import { pinLabel } from '@/services/pinLabel';
 import { trackEvent } from '@/services/usage';
 import { closePreview, showPicture, usePreviewImageStore } from './previewStore';
 
@@ -60,7 +60,7 @@ async function save(edit: Edit, request: SaveRequest): Promise<void> {
     maskData: base64Data,
   });
   if (request.actionType === 'save') {
-    const label = `pin_panel_${fileStem(request.screenshotFilePath)}`;
+    const label = pinLabel(request.screenshotFilePath);
     invoke('refresh_pin_window', { label }).catch(logFailure('没有找到对应的 Pin 窗口或刷新失败:'));
   }
   await finish(edit, request.screenshotFilePath);

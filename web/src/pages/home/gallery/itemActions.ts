@@ -1,21 +1,12 @@
 import { Modal, message } from 'antd';
-import {
-  clipboard,
-  fileStem,
-  freshFileUrl,
-  fs,
-  invoke,
-  logFailure,
-  type PreviewData,
-} from '@/bridge';
+import { clipboard, freshFileUrl, fs, invoke, logFailure, type PreviewData } from '@/bridge';
+import { pinLabel } from '@/services/pinLabel';
 import { showIfNotOpened } from '@/services/saveFolders';
 import { trackEvent } from '@/services/usage';
 import { refreshScreenshots } from '../appFolders';
 import type { GalleryItem } from './galleryItem';
 import { forgetItem, useGalleryStore } from './galleryStore';
 import { removeItem } from './removal';
-
-const pinLabel = ({ fileName }: GalleryItem) => `pin_panel_${fileStem(fileName)}`;
 
 export function refusedWhileMigrating(warning = '迁移中，请勿操作'): boolean {
   const { migrating } = useGalleryStore.getState();
@@ -71,7 +62,7 @@ export async function pinItem(item: GalleryItem) {
   if (refusedWhileMigrating()) return;
   trackEvent({ event_name: 'pin_image', content: { from: 'home_pin' } });
   if (await sourceIsMissing(item)) return;
-  await invoke('show_pin_window', { label: pinLabel(item), imgUrl: item.rootPath });
+  await invoke('show_pin_window', { label: pinLabel(item.fileName), imgUrl: item.rootPath });
 }
 
 export function deleteItem(item: GalleryItem) {
@@ -80,7 +71,7 @@ export function deleteItem(item: GalleryItem) {
     forgetItem(item);
     message.success('删除成功');
     if (item.fileType === 'png') {
-      invoke('close_panel', { label: pinLabel(item) }).catch(
+      invoke('close_panel', { label: pinLabel(item.fileName) }).catch(
         logFailure('该图片没有对应的贴图窗口或窗口已关闭:'),
       );
     }

@@ -1,0 +1,48 @@
+import { expect, test } from 'vitest';
+import {
+  copiedBy,
+  type DesktopOptions,
+  launch,
+  Picture,
+  type Rect,
+  selectRegion,
+  startDesktop,
+  startScreenshot,
+  until,
+} from './harness';
+
+test.each<[string, DesktopOptions, Rect]>([
+  ['across two monitors', { monitors: 2 }, { x: 1701, y: 403, width: 500, height: 301 }],
+  ['at scale 1.5', { scale: 1.5 }, { x: 302, y: 404, width: 641, height: 401 }],
+  ['at scale 2', { scale: 2 }, { x: 301, y: 403, width: 641, height: 401 }],
+])('%s, copies and pins are exact to the physical pixel', async (_, options, region) => {
+  const desktop = await startDesktop({ ...options, sound: false });
+  const app = await launch(desktop, { args: ['--autostart'] });
+  const wallpaper = Picture.pattern(desktop.screen.bounds.width, desktop.screen.bounds.height);
+  await desktop.paint(wallpaper);
+  // Away from the region's handles and the pin's round corners.
+  const inner = {
+    x: region.x + 120,
+    y: region.y + 90,
+    width: region.width - 240,
+    height: region.height - 180,
+  };
+  const showsWallpaper = async () =>
+    (await desktop.screen.capture(inner)).differences(wallpaper.crop(inner)) === 0;
+
+  const panel = await startScreenshot(app, desktop);
+  await selectRegion(panel, desktop, region);
+  await until('the region to show the desktop as it was', showsWallpaper);
+  const copied = await copiedBy(desktop, () => desktop.press('Return'));
+  expect(copied.size).toEqual({ width: region.width, height: region.height });
+  expect(copied.differences(wallpaper.crop(region))).toBe(0);
+  await panel.gone();
+
+  await selectRegion(await startScreenshot(app, desktop), desktop, region);
+  await desktop.press('r');
+  const pin = await app.window('pin_panel_');
+  await panel.gone();
+  await desktop.paint(Picture.solid(1, 1, [0, 0, 0]));
+  expect(await pin.find({ css: 'img' })).toEqual(region);
+  await until('the pin to show the region where it was', showsWallpaper);
+});

@@ -1,0 +1,270 @@
+import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { beforeEach, expect, onTestFinished, test } from 'vitest';
+import {
+  type AppWindow,
+  type Colour,
+  centre,
+  copiedBy,
+  launch,
+  Picture,
+  type Rect,
+  selectRegion,
+  startDesktop,
+  startScreenshot,
+  until,
+} from './harness';
+
+const desktop = await startDesktop({ sound: false });
+const gallery = desktop.path('gallery');
+const SETTINGS = { custom_screenshots_path: gallery, copy_auto_save: true, manual_save: true };
+const app = await launch(desktop, {
+  args: ['--autostart'],
+  store: { ...SETTINGS, shortcut_extract_text: 'Alt+T' },
+});
+
+const wallpaper = Picture.pattern(1920, 1080);
+await desktop.paint(wallpaper);
+
+// Clear of the toasts, which appear near the top.
+const region = { x: 301, y: 257, width: 640, height: 403 };
+
+const pictures = (folder: string) =>
+  existsSync(folder) ? readdirSync(folder).filter((name) => /^[^.].*\.png$/.test(name)) : [];
+
+async function select(area = region) {
+  const panel = await startScreenshot(app, desktop);
+  await selectRegion(panel, desktop, area);
+  return panel;
+}
+
+async function expectCopy(
+  panel: AppWindow,
+  expected: Picture,
+  action = () => desktop.press('Return'),
+) {
+  const copied = await copiedBy(desktop, action);
+  expect(copied.size).toEqual(expected.size);
+  expect(copied.differences(expected)).toBe(0);
+  await panel.gone();
+}
+
+async function showQrCode(content: string, at: { x: number; y: number }): Promise<Rect> {
+  const code = Picture.decode(await desktop.run('qrencode', '--size=5', '--output=-', content));
+  return (await desktop.showPicture(code, at)).bounds;
+}
+
+/** What `action` hands to the AI dialog, which is closed again. */
+async function dialogOpenedBy(panel: AppWindow, action: () => Promise<unknown>) {
+  const sent =
+    await app.main.record<Record<'actionType' | 'base64Data' | 'qrcodeList' | 'label', string>>(
+      'dialog_data',
+    );
+  await action();
+  await panel.gone();
+  const data = await until('the data of the dialog', () => sent[0]);
+  await app.invoke('close_panel', { label: data.label });
+  await until(
+    'the dialog to close',
+    async () => (await app.visibleWindows(data.label)).length === 0,
+  );
+  return data;
+}
+
+beforeEach(async () => {
+  await app.invoke('hide_fullscreen_panel', { panelType: 'screenshot', flag: '' });
+  await app.set(SETTINGS);
+});
+
+test('Enter copies the pixels of the moment of the key press, and keeps them in the gallery', async () => {
+  const panel = await startScreenshot(app, desktop);
+  await desktop.paint(Picture.solid(1, 1, [255, 0, 255]));
+  onTestFinished(() => desktop.paint(wallpaper));
+  await selectRegion(panel, desktop, region);
+  expect(await panel.text()).toContain('640*403');
+
+  await expectCopy(panel, wallpaper.crop(region));
+  await app.toast('已复制到剪贴板');
+  const name = await until('the thumbnail', () => pictures(app.path('Thumbnails'))[0]);
+  expect(Picture.read(join(gallery, name)).differences(wallpaper.crop(region))).toBe(0);
+});
+
+test('a capture never flashes the one before it', async () => {
+  const spot = { x: 1500, y: 800 };
+  const isRed = ([red, green]: Colour) => red > 150 && green === 0;
+  const earlier = await desktop.showPicture(Picture.solid(200, 200, [255, 0, 0]), {
+    x: 1400,
+    y: 700,
+  });
+  const panel = await startScreenshot(app, desktop);
+  await until('the dimmed picture', async () => (await desktop.screen.colourAt(spot))[0] < 255);
+  await desktop.press('Escape');
+  await panel.gone();
+  await earlier.close();
+  await desktop.showPicture(Picture.solid(200, 200, [0, 255, 0]), { x: 1400, y: 700 });
+
+  const seen: Colour[] = [];
+  const watching = until(
+    'the new picture, dimmed',
+    async () => {
+      const colour = await desktop.screen.colourAt(spot);
+      seen.push(colour);
+      return colour[1] > 0 && colour[1] < 255;
+    },
+    { interval: 0 },
+  );
+  await Promise.all([watching, startScreenshot(app, desktop)]);
+  expect(seen.filter(isRed)).toEqual([]);
+});
+
+test('Escape and a right click change nothing', async () => {
+  await desktop.setClipboardText('untouched');
+  const before = pictures(gallery);
+  for (const cancel of [
+    () => desktop.press('Escape'),
+    () => desktop.click(centre(region), { button: 'right' }),
+  ]) {
+    const panel = await select();
+    await cancel();
+    await panel.gone();
+  }
+  expect(await desktop.clipboardText()).toBe('untouched');
+  expect(pictures(gallery)).toEqual(before);
+});
+
+test('a click takes the upper of two windows, and a double click copies it', async () => {
+  const upper = Picture.pattern(300, 200, 2);
+  await desktop.showPicture(Picture.pattern(500, 400, 1), { x: 400, y: 300 });
+  await desktop.showPicture(upper, { x: 600, y: 500 });
+  const panel = await startScreenshot(app, desktop);
+  await expectCopy(panel, upper, () => desktop.click({ x: 700, y: 600 }, { count: 2 }));
+});
+
+test('the handles resize and flip the region, and its body moves it', async () => {
+  const panel = await select({ x: 400, y: 400, width: 200, height: 100 });
+  await desktop.drag({ x: 600, y: 500 }, { x: 700, y: 560 });
+  await desktop.drag({ x: 550, y: 400 }, { x: 550, y: 700 });
+  await desktop.drag({ x: 500, y: 600 }, { x: 1915, y: 610 });
+  await panel.find('复制');
+  await expectCopy(panel, wallpaper.crop({ x: 1620, y: 570, width: 300, height: 140 }), () =>
+    desktop.press('ctrl+c'),
+  );
+});
+
+test('saving asks where, in a dialog above the panel', async () => {
+  const panel = await select();
+  await panel.click('保存');
+  await until('the dialog on top, with the focus', async () => {
+    const [[top], focused] = await Promise.all([
+      desktop.screen.windows(),
+      desktop.screen.focusedWindow(),
+    ]);
+    return top && top.role === '' && top.id === focused?.id;
+  });
+  const target = desktop.path('chosen.png');
+  await desktop.press('ctrl+a');
+  await desktop.type(target);
+  await desktop.press('Return');
+  await app.toast('已保存');
+  await panel.gone();
+  expect(Picture.read(target).differences(wallpaper.crop(region))).toBe(0);
+});
+
+test('saving into the manual folder asks nothing, and says when it cannot write there', async () => {
+  const saveInto = async (folder: string) => {
+    await app.set({ manual_save: false, manual_save_path: folder });
+    const panel = await select();
+    await desktop.press('s');
+    await panel.gone();
+  };
+
+  const folder = desktop.path('manual 图');
+  mkdirSync(folder);
+  await saveInto(folder);
+  await app.toast('已保存');
+  expect(pictures(folder)).toEqual([expect.stringMatching(/^kv_\d{14}\.png$/)]);
+
+  writeFileSync(desktop.path('a file'), '');
+  await saveInto(desktop.path('a file', 'folder'));
+  await app.toast('保存失败');
+});
+
+test('Q copies the true colour under the pointer, in the format that Shift chose', async () => {
+  const pick = async (before?: (panel: AppWindow) => Promise<unknown>) => {
+    const panel = await startScreenshot(app, desktop);
+    await desktop.moveTo({ x: 100, y: 900 });
+    await desktop.moveTo({ x: 1918, y: 1078 });
+    await panel.find('#7E3674');
+    await before?.(panel);
+    await desktop.press('q');
+    await panel.gone();
+    return desktop.clipboardText();
+  };
+
+  expect(await pick()).toBe('#7E3674');
+  const switchFormat = (panel: AppWindow) =>
+    desktop.press('shift').then(() => panel.find('126, 54, 116'));
+  expect(await pick(switchFormat)).toBe('rgb(126, 54, 116)');
+  expect(await app.setting('color_picker_mode')).toBe('rgb');
+});
+
+test('several QR codes are marked where they are, and a marker opens its address', async () => {
+  const codes = {
+    'https://example.org/first': await showQrCode('https://example.org/first', { x: 350, y: 300 }),
+    'plain text': await showQrCode('plain text', { x: 700, y: 450 }),
+  };
+  const panel = await select();
+  await panel.click('二维码');
+  for (const [content, bounds] of Object.entries(codes)) {
+    const [marked, expected] = [centre(await panel.find(content)), centre(bounds)];
+    expect(Math.hypot(marked.x - expected.x, marked.y - expected.y)).toBeLessThan(4);
+  }
+
+  await panel.click('https://example.org/first');
+  await panel.gone();
+  await expect.poll(() => desktop.opened()).toEqual(['https://example.org/first']);
+});
+
+test('a lone code that is no address is listed in the dialog', async () => {
+  await showQrCode('plain text', { x: 700, y: 450 });
+  const panel = await select();
+  const { actionType, qrcodeList } = await dialogOpenedBy(panel, () => panel.click('二维码'));
+  expect(actionType).toBe('qrcode');
+  expect(JSON.parse(qrcodeList)).toMatchObject([{ content: 'plain text', codeType: 'text' }]);
+});
+
+test('the AI dialog gets the region with its redaction', async () => {
+  const panel = await select();
+  await panel.click('马赛克');
+  await panel.find({ css: '.leafer-container canvas' });
+  await desktop.drag({ x: 400, y: 400 }, { x: 600, y: 400 });
+  const { actionType, base64Data } = await dialogOpenedBy(panel, () => panel.click('翻译'));
+
+  const sent = Picture.fromDataUrl(base64Data);
+  const changedIn = (area: Rect) => sent.crop(area).differences(wallpaper.crop(region).crop(area));
+  expect(actionType).toBe('translate');
+  expect(changedIn({ x: 110, y: 140, width: 180, height: 6 })).toBeGreaterThan(1000);
+  expect(changedIn({ x: 0, y: 200, width: 640, height: 203 })).toBe(0);
+});
+
+test('after an AI shortcut the first region goes straight to the dialog', async () => {
+  const panel = await startScreenshot(app, desktop, 'alt+t');
+  const corner = { x: region.x + region.width, y: region.y + region.height };
+  const { actionType, base64Data } = await dialogOpenedBy(panel, () =>
+    desktop.drag(region, corner),
+  );
+  expect(actionType).toBe('extract');
+  expect(Picture.fromDataUrl(base64Data).differences(wallpaper.crop(region))).toBe(0);
+});
+
+test('the long screenshot takes over the region, and the device frames open their chooser', async () => {
+  await (await select()).click('长截图');
+  const scrollPanel = await app.window('scroll_screenshot_panel_all');
+  await scrollPanel.find('640*403');
+  await scrollPanel.click('关闭');
+  await scrollPanel.gone();
+
+  await (await select()).click('带壳截图');
+  const chooser = await app.window('choose_wrap_window');
+  await app.invoke('close_panel', { label: chooser.label });
+});
