@@ -13,7 +13,6 @@ export async function startScreenshot(
 ): Promise<AppWindow> {
   await desktop.press(keys);
   const panel = await app.window('screenshot_panel_all');
-  await panel.page.waitForFunction(() => document.querySelector('img')?.naturalWidth);
   await panel.find({ css: '.screenshots-background-image' });
   await panel.focused();
   return panel;

@@ -76,7 +76,7 @@ export function FloatingToolbar({
       ref={bar}
       id="operation-btn"
       role="toolbar"
-      className={`fixed z-[101] box-border flex h-11 w-max cursor-grab select-none items-center rounded-lg bg-[#f7f7f7] px-2 text-black/[.86] shadow-[0_2px_12px_rgba(0,0,0,0.25)] active:cursor-grabbing dark:text-white/90 ${className}`}
+      className={`fixed z-[101] box-border flex h-11 w-max cursor-grab select-none items-center rounded-lg bg-[#f7f7f7] px-2 text-black/[.86] shadow-[0_2px_12px_rgba(0,0,0,0.25)] active:cursor-grabbing dark:text-white/90 dark:ring-1 dark:ring-white/10 ${className}`}
       style={{
         left: Math.round(position.x),
         top: Math.round(position.y),

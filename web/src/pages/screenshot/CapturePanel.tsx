@@ -81,9 +81,9 @@ export function CapturePanel({ capture, colourMode }: CapturePanelProps) {
         onError={() => console.error('Failed to load image for color picking')}
       />
       {isEditing && region && <EditorLayer capture={capture} region={region} />}
-      {/* Nothing may delay the picture, so the toolbar is built after it. */}
-      {picture && !sourceAction && <OperationBar capture={capture} page={page} />}
-      {picture && <ColorPickerTooltip picture={picture} page={page} mode={colourMode} />}
+      {/* Built only once there is a region: it must delay neither the picture nor the drag. */}
+      {region && !sourceAction && <OperationBar capture={capture} page={page} />}
+      <ColorPickerTooltip picture={picture} page={page} mode={colourMode} />
     </RegionChooser>
   );
 }

@@ -24,12 +24,15 @@ function usePointer(): Point | null {
 }
 
 /** A decoded copy of the picture. It is made when first needed and freed with the capture. */
-function usePixels(picture: HTMLImageElement, isNeeded: boolean): ImageBitmap | undefined {
+function usePixels(
+  picture: HTMLImageElement | undefined,
+  isNeeded: boolean,
+): ImageBitmap | undefined {
   const [pixels, setPixels] = useState<ImageBitmap>();
   const decoding = useRef<Promise<ImageBitmap>>();
 
   useEffect(() => {
-    if (!isNeeded || decoding.current) return;
+    if (!picture || !isNeeded || decoding.current) return;
     decoding.current = createImageBitmap(picture);
     decoding.current.then(setPixels, logFailure('Failed to load image for color picking'));
   }, [picture, isNeeded]);
@@ -109,7 +112,8 @@ export function ColorPickerTooltip({
   page,
   mode,
 }: {
-  picture: HTMLImageElement;
+  /** Absent until it has loaded. */
+  picture?: HTMLImageElement;
   page: Size;
   mode: ColorPickerMode;
 }) {
