@@ -38,6 +38,8 @@ test('frame time while dragging a shape', async () => {
       await user.drag(at(x, 250), at(x + 8, 650));
     }
   }
+  // With the blur and the first rectangle: no drag may have moved a shape instead of drawing one.
+  await user.app.logged('genCmp存在开始创建', SHAPES + 2);
   const crowded = await frameTime();
 
   report('dragging a shape over an empty 1080p selection', empty, 'ms');

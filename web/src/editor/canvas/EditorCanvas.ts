@@ -178,6 +178,8 @@ export class EditorCanvas {
   }
 
   private onSettings(now: ToolSettings, before: ToolSettings): void {
+    const isRestyled = now.color !== before.color || now.size !== before.size;
+    if (isRestyled && selectedCmp()?.type === CmpType.SerialNumber) this.selector.stopTyping();
     if (now.color !== before.color) this.selector.setHandleColor(now.color);
     if (now.mosaicMode !== before.mosaicMode) this.prepareEffect();
     if (now.highLightOpacity !== before.highLightOpacity) this.redraw();

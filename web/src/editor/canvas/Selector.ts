@@ -75,6 +75,10 @@ export class Selector {
     if (this.editor.editing && !this.isTyping) this.typeInto(this.editor.element);
   }
 
+  stopTyping(): void {
+    this.editor.closeInnerEditor();
+  }
+
   private publishSelection(): void {
     const previous = selectedCmp();
     const element: IUI | undefined = this.editor.element;

@@ -12,6 +12,8 @@ export function CompactSelect({ width, ...select }: Props) {
       style={{ width, height: 28 }}
       popupMatchSelectWidth={false}
       virtual={false}
+      // Here the wheel scrolls the list instead of restyling the selected shape.
+      popupRender={(list) => <div onWheel={(event) => event.stopPropagation()}>{list}</div>}
       onOpenChange={(isOpen) => {
         if (!isOpen) setTimeout(releaseFocus);
       }}
