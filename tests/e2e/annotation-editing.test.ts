@@ -163,7 +163,7 @@ test('a redaction fails safe: opaque without its effect, and nothing is copied w
   await user.drag(at(50, 200), at(150, 250));
   await desktop.setClipboardText('nothing copied');
   await user.choose('复制');
-  await user.app.toast('标注导出失败');
+  await user.panel.find('标注导出失败，请重试');
   expect(await desktop.clipboardText()).toBe('nothing copied');
 
   await broken.evaluate((mend) => mend());

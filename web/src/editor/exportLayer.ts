@@ -1,4 +1,5 @@
-import { log, showToast } from '@/bridge';
+import { message } from 'antd';
+import { log } from '@/bridge';
 import { collectUsedTools } from './model/usedTools';
 import { useCmpStore, useEditorAppStore } from './stores';
 
@@ -15,7 +16,8 @@ export async function composeImageToBase64(): Promise<string> {
     return await app.exportLayer();
   } catch (error) {
     console.error('composeImageToBase64', error);
-    showToast('error', '标注导出失败，请重试');
+    // In the page, because a toast window may open behind the full-screen panel.
+    message.error('标注导出失败，请重试');
     throw error;
   }
 }
