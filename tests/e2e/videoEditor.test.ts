@@ -121,7 +121,7 @@ test('a GIF is exported in its play order, speed and size', async () => {
 });
 
 test('a text and a turned image land where the board showed them', async () => {
-  const [WHITE, GREEN] = [7, 2];
+  const [WHITE, RED] = [7, 1];
   const editor = await openEditor(app, mp4);
   const board = await editor.find('画板');
   const middle = centre(board);
@@ -132,23 +132,24 @@ test('a text and a turned image land where the board showed them', async () => {
   await editor.find({ css: 'img[alt="Hi there"]' });
   await desktop.drag(middle, { x: middle.x - 300, y: middle.y - 150 });
   const corner = centre(await editor.find('右下角'));
-  await desktop.drag(corner, { x: corner.x + 200, y: corner.y });
+  await desktop.drag(corner, { x: corner.x + 100, y: corner.y });
 
   await editor.click('添加贴纸');
-  const image = Picture.solid(900, 300, [0, 255, 0]).write(desktop.path('green.png'));
+  const image = Picture.solid(900, 300, [255, 0, 0]).write(desktop.path('red.png'));
   await (await editor.page.$('input[type=file]'))?.uploadFile(image);
   await editor.find({ css: 'img[alt="贴纸"]' });
   await desktop.drag(middle, { x: middle.x + 150, y: middle.y });
   await desktop.drag(centre(await editor.find('旋转')), { x: middle.x + 100, y: middle.y + 100 });
   await desktop.click({ x: board.x + 10, y: board.y + 10 });
-  await until('a bare board', async () => !(await editor.text()).includes('成功'));
-
-  const shown = await desktop.screen.capture(board);
+  const shown = await until('the handles to leave the screen', async () => {
+    const picture = await desktop.screen.capture(board);
+    return extentOf(picture, WHITE).height < 100 && picture;
+  });
   const frame = await firstFrame(desktop, await exportFrom(editor));
   const scale = frame.width / board.width;
-  for (const colour of [WHITE, GREEN]) {
+  for (const colour of [WHITE, RED]) {
     const [before, after] = [extentOf(shown, colour), extentOf(frame, colour)];
-    expect(before.width).toBeGreaterThan(200);
+    expect(before.width).toBeGreaterThan(150);
     for (const side of ['x', 'y', 'width', 'height'] as const) {
       expect(Math.abs(after[side] / scale - before[side]), `${colour} ${side}`).toBeLessThan(2);
     }

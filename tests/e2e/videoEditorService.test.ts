@@ -15,8 +15,10 @@ const FONTS = [
   { name: 'Mono', weights: ['Light', 'Bold'], weightType: 'Multiple', value: 'M', suffix: 'ttf' },
 ];
 
-// At a scale of 2, where mixing up page and device pixels shows.
-const desktop = await startDesktop({ size: '2600x1500', scale: 2 });
+// So that mixing up page and device pixels shows.
+const SCALE = 1.5;
+
+const desktop = await startDesktop({ scale: SCALE });
 const service = await startService();
 const { origin, routes } = service.standIn;
 const monospace = readFileSync(
@@ -71,7 +73,7 @@ test('a text takes a font and a style of the service, and so does its pasted cop
   await editor.click('Mono');
   await editor.find('Light');
   // Ten letters of 0.6 em at 32 px, with the stroke's spacing.
-  await expect.poll(async () => (await editor.find(text)).width / 2).toBeCloseTo(211, -1);
+  await expect.poll(async () => (await editor.find(text)).width / SCALE).toBeCloseTo(211, -1);
   expect(readdirSync(app.path('Assets', 'ttf'))).toEqual(['M-Light.ttf']);
 
   await editor.click('红字');

@@ -29,18 +29,24 @@ std::string size_filter(const std::string& resolution) {
 std::string image_filters(const Overlay& overlay, const Edit& edit) {
   std::string filters = overlay.is_animated() ? timing_filters(edit) : "";
   filters += fmt::format("format=rgba,scale={}:{}:flags=lanczos,", overlay.width, overlay.height);
-  if (overlay.rotate != 0) {
+  if (overlay.rotate == 0) {
+    // ffmpeg lays an image on even coordinates only, so a clear margin makes up the odd pixel.
+    filters += fmt::format("pad=iw+1:ih+1:{}:{}:black@0,", overlay.x & 1, overlay.y & 1);
+  } else {
+    // Without a clear margin the rotation smears the edges outwards and leaves them jagged.
+    filters += "pad=iw+4:ih+4:2:2:black@0,";
     filters += fmt::format("rotate={0}*PI/180:ow=rotw({0}*PI/180):oh=roth({0}*PI/180):c=none,",
                            overlay.rotate);
   }
   return filters + "format=rgba";
 }
 
-// A turned image has other bounds than its box, and shares the centre with it.
+// A turned image has other bounds than its box, and shares the centre with it. It goes to the
+// nearest even place, where ffmpeg would take the one below.
 std::string position(const Overlay& overlay) {
   if (overlay.rotate == 0) return fmt::format("{}:{}", overlay.x, overlay.y);
-  return fmt::format("{}+({}-overlay_w)/2:{}+({}-overlay_h)/2", overlay.x, overlay.width, overlay.y,
-                     overlay.height);
+  return fmt::format("2*round(({}+({}-overlay_w)/2)/2):2*round(({}+({}-overlay_h)/2)/2)", overlay.x,
+                     overlay.width, overlay.y, overlay.height);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ Result<Product> crop_video(const Order& order) {
   const auto edit = fit_to(order.edit, *duration);
   if (!edit) return fail(edit.error());
 
+  if (!edit->is_gif() && edit->overlays.empty()) {
+    log::info("[crop_video] 需要重新编码: 滤镜=true, 速度={}, 分辨率={}", edit->speed,
+              edit->resolution);
+  }
   const Path target = prepare_target(order);
   const auto arguments = export_arguments(
       *edit, source, [&] { return ffmpeg::has_audio_stream(order.ffmpeg, source); });
@@ -88,7 +92,11 @@ Result<Product> produce(const Order& order) {
 
 std::optional<std::string> conclude(const Order& order, const Product& product) {
   clear_recording_folder(order.folder, product.file, log_tag(order));
-  if (!order.gallery) return std::nullopt;
+  if (!order.gallery) {
+    log::info("{} auto_save 为 false，保留原始视频目录，只删除 covers 目录和 record.mp4 文件",
+              log_tag(order));
+    return std::nullopt;
+  }
 
   const std::string name = thumbnail_name(order.stamp, order.edit.extension(), product.length);
   const auto made =

@@ -7,15 +7,25 @@ import { until } from './until';
 export const ffmpeg = (desktop: Desktop, ...args: (string | number)[]) =>
   desktop.run('ffmpeg', '-y', '-v', 'error', ...args);
 
-/** Eight seconds of 1280 x 720 with a tone. Second n has the colour whose `colourNumber` is n. */
+/** Eight seconds with a tone. Second n has the colour whose `colourNumber` is n. */
 export async function makeColourClip(desktop: Desktop, name: string): Promise<string> {
+  const isGif = name.endsWith('.gif');
   const bit = (value: number) => `'255*mod(floor(T/${value}),2)'`;
-  const colours = `color=s=2x2:r=30,format=gbrp,geq=r=${bit(1)}:g=${bit(2)}:b=${bit(4)}`;
-  const encoding = name.endsWith('.mp4') ? '-preset ultrafast -g 30 -pix_fmt yuv420p' : '-r 10';
+  const colours = `color=s=2x2:r=${isGif ? 10 : 30},format=gbrp,geq=r=${bit(1)}:g=${bit(2)}:b=${bit(4)}`;
+  const encoding = isGif ? '-c:v gif' : '-preset ultrafast -g 30 -pix_fmt yuv420p';
   const path = desktop.path(name);
   await ffmpeg(
     desktop,
-    ...['-f', 'lavfi', '-i', `${colours},scale=1280:720,setsar=1`, '-f', 'lavfi', '-i', 'sine'],
+    ...[
+      '-f',
+      'lavfi',
+      '-i',
+      `${colours},scale=${isGif ? '480:270' : '1280:720'},setsar=1`,
+      '-f',
+      'lavfi',
+      '-i',
+      'sine',
+    ],
     ...['-t', 8, ...encoding.split(' '), path],
   );
   return path;

@@ -57,8 +57,10 @@ export async function finishEditing(
   underWay = true;
   useVideoStore.setState({ playing: false });
   try {
+    // First, because a hidden page gets no frames to draw its texts in.
+    const elements = await finishedElements();
     await currentWindow.hide();
-    const request = await buildRequest(actionType, await finishedElements()).catch((error) => {
+    const request = await buildRequest(actionType, elements).catch((error) => {
       // The back end announces its own failures.
       message.error(FAILURE[actionType]);
       throw error;

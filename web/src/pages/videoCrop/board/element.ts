@@ -11,7 +11,7 @@ export interface BoardElement extends Rect {
   imageUrl: string;
   originalWidth: number;
   originalHeight: number;
-  /** Degrees, clockwise about the centre. */
+  /** Clockwise about the centre, in whole degrees as the export takes them. */
   rotation: number;
   scale: number;
   /** What the image of a "text" is drawn from. */
@@ -68,7 +68,7 @@ export function resize(start: BoardElement, corner: Corner, distance: number) {
 /** The rotation after the pointer went round `centre` from one point to another. */
 export function rotate(rotation: number, centre: Point, from: Point, to: Point): number {
   const angle = ({ x, y }: Point) => (Math.atan2(y - centre.y, x - centre.x) * 180) / Math.PI;
-  return (rotation + angle(to) - angle(from) + 360) % 360;
+  return Math.round(rotation + angle(to) - angle(from) + 360) % 360;
 }
 
 /** The toolbar rises further while the rotate handle is swung up into its place. */
@@ -87,6 +87,6 @@ export function toOutputBox(element: BoardElement, board: Size, video: Size, res
     y: Math.round(element.y * down),
     width: Math.max(1, Math.round(element.width * across)),
     height: Math.max(1, Math.round(element.height * down)),
-    rotate: Math.round(element.rotation),
+    rotate: element.rotation,
   };
 }

@@ -47,7 +47,7 @@ export class TextImageRenderer {
   }
 
   private setFont({ fontWeight, fontSize, fontFamily }: TextConfig) {
-    const families = `${JSON.stringify(fontFamily)}, sans-serif`;
+    const families = `${JSON.stringify(fontFamily)}, ${getComputedStyle(document.body).fontFamily}`;
     this.context.font = `${weightNumber(fontWeight)} ${fontSize}px ${families}`;
     this.context.textBaseline = 'middle';
   }
