@@ -13,6 +13,7 @@ import {
 } from '../stores';
 import type { Scene } from './Scene';
 import type { Selector } from './Selector';
+import { JUST_DRAWN } from './views/outlines';
 
 /** Turns presses that hit no shape into new shapes. */
 export class DrawingPointer {
@@ -52,7 +53,7 @@ export class DrawingPointer {
   /** Ends the gesture and keeps what it has drawn. */
   release(): void {
     this.gesture = null;
-    this.freshStroke?.set({ editable: true, cursor: 'move' });
+    this.freshStroke?.set({ state: '' });
     this.freshStroke = null;
 
     const { genCmp } = useEditorAppStore.getState();
@@ -92,9 +93,8 @@ export class DrawingPointer {
       this.selector.typeInto(element);
     else if (element.editable) this.selector.select(element);
 
-    // The press after a stroke draws on, even across it, or nobody could write by hand.
     if (cmp.type === CmpType.Pen) {
-      element.set({ editable: false, cursor: '' });
+      element.state = JUST_DRAWN;
       this.freshStroke = element;
     }
   }

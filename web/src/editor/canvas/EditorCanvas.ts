@@ -1,4 +1,5 @@
 import '@leafer-in/export';
+import hotkeys from 'hotkeys-js';
 import { App, type ICursorType, type ILeaferCanvas } from 'leafer-ui';
 import { logFailure } from '@/bridge';
 import { physicalLength, type Size } from '@/selection/rect';
@@ -8,7 +9,6 @@ import { wheelChange } from '../model/restyle';
 import type { ToolSettings } from '../model/settings';
 import { CmpType } from '../model/shapes';
 import { ToolType } from '../model/tools';
-import { isTypingInField } from '../shortcuts/keys';
 import {
   selectedCmp,
   useCmpStore,
@@ -23,6 +23,7 @@ import { blankContext, SourcePicture } from './SourcePicture';
 
 /** A slider that is still moving should not have the picture blurred anew at each step. */
 const EFFECT_DELAY_MS = 300;
+const DELETE_KEY = 'backspace';
 const PNG_URL = 'data:image/png';
 const CURSORS: Partial<Record<ToolType, ICursorType>> = {
   [ToolType.Text]: 'text',
@@ -63,7 +64,10 @@ export class EditorCanvas {
       signal,
       capture: true,
     });
-    window.addEventListener('keydown', (event) => this.onKey(event), { signal });
+    window.addEventListener('keydown', (event) => this.undoOnKey(event), { signal });
+    hotkeys(DELETE_KEY, () => {
+      if (!this.isHandBusy) deleteSelectedShape();
+    });
     window.addEventListener('wheel', (event) => this.onWheel(event), { signal, passive: false });
     this.subscriptions = [
       useCmpStore.subscribe(() => this.heldRedraw ?? this.redraw()),
@@ -79,6 +83,7 @@ export class EditorCanvas {
 
   destroy(): void {
     this.listening.abort();
+    hotkeys.unbind(DELETE_KEY);
     for (const unsubscribe of this.subscriptions) unsubscribe();
     clearTimeout(this.heldRedraw);
     this.selector.clear();
@@ -189,14 +194,17 @@ export class EditorCanvas {
     }
   }
 
-  private onKey(event: KeyboardEvent): void {
-    if (this.pointer.isDrawing || this.selector.isDragging) return;
-    if (event.key.toLowerCase() === 'z' && (event.ctrlKey || event.metaKey) && !event.shiftKey) {
-      event.preventDefault();
-      undoLastStep();
-    } else if (event.key === 'Backspace' && !isTypingInField(event)) {
-      deleteSelectedShape();
-    }
+  /** A shape must not vanish under the pointer that holds it. */
+  private get isHandBusy(): boolean {
+    return this.pointer.isDrawing || this.selector.isDragging;
+  }
+
+  /** Unlike the key that deletes, this one also works while a text is being typed. */
+  private undoOnKey(event: KeyboardEvent): void {
+    if (event.key.toLowerCase() !== 'z' || !(event.ctrlKey || event.metaKey) || event.shiftKey)
+      return;
+    event.preventDefault();
+    if (!this.isHandBusy) undoLastStep();
   }
 
   private onWheel(event: WheelEvent): void {

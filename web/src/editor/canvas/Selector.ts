@@ -1,10 +1,11 @@
+import '@leafer-in/find';
 import { Editor, EditorEvent, EditorMoveEvent, EditorScaleEvent } from '@leafer-in/editor';
 import { type App, DragEvent, type IUI } from 'leafer-ui';
 import { type EditType, editCmp, forgetCmp, HistoryType } from '../model/drawing';
 import { CmpType } from '../model/shapes';
 import { selectedCmp, useCmpStore, useEditorAppStore } from '../stores';
 import { type Scene, shapeIdOf } from './Scene';
-import { typableTextIn } from './TextEditor';
+import { TEXT_BOX_EDITOR } from './TextBoxEditor';
 import { MARKER_CIRCLE, MARKER_LABEL } from './views/marker';
 
 /** The selected shape: its handles, its text box, and the way back from dragging to its record. */
@@ -64,11 +65,11 @@ export class Selector {
 
   /** Opens the text of a text shape, or of a marker's label, for typing. */
   typeInto(element: IUI): void {
-    const target = element.children?.find((part) => part.name === MARKER_LABEL) ?? element;
-    const text = typableTextIn(target);
-    if (!text || target.name === MARKER_CIRCLE) return;
+    const target = element.findOne(`.${MARKER_LABEL}`) ?? element;
+    const text = target.findOne('Text');
+    if (!text || target.className === MARKER_CIRCLE) return;
     this.editor.select(target);
-    this.editor.openInnerEditor(text);
+    this.editor.openInnerEditor(text, TEXT_BOX_EDITOR);
   }
 
   typeIntoSelected(): void {
@@ -85,7 +86,7 @@ export class Selector {
     const selectedId = shapeIdOf(element);
     useEditorAppStore.setState({
       selectedId,
-      currentSerialId: element?.name === MARKER_CIRCLE ? selectedId : null,
+      currentSerialId: element?.className === MARKER_CIRCLE ? selectedId : null,
     });
     // A text left empty could never be seen again, yet it would catch presses and an undo.
     if (

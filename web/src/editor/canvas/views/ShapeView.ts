@@ -25,6 +25,7 @@ export const UNTRANSFORMED = { x: 0, y: 0, scaleX: 1, scaleY: 1 };
 /** For shapes whose own outline already shows where the handles are. */
 export const WITHOUT_FRAME: IEditorConfig = { rect: { opacity: 0 } };
 export const MOVE_ONLY: IEditorConfig = { resizeable: false };
+export const ROUND_STROKE = { strokeCap: 'round', strokeJoin: 'round' } as const;
 
 export function boxOf({ x = 0, y = 0, width = 0, height = 0, scaleX = 1, scaleY = 1 }: IUI): Rect {
   return { x: scaleX < 0 ? x - width : x, y: scaleY < 0 ? y - height : y, width, height };
@@ -44,22 +45,4 @@ export function pointsOf(element: UI, numbers: readonly number[], stride: number
     const { x, y } = element.getLocalPointByInner({ x: numbers[end - 2], y: numbers[end - 1] });
     return { x, y };
   });
-}
-
-export type Painter = (context: CanvasRenderingContext2D, pixelRatio: number) => void;
-
-/**
- * Paints the element with our own code, in device pixels. The library's filters and erasers would
- * each copy the whole canvas for every frame; this touches only the part that is being redrawn.
- */
-export function paintWith(element: UI, painter: Painter): void {
-  element.__draw = (canvas) => {
-    const context = canvas.context as unknown as CanvasRenderingContext2D;
-    context.save();
-    context.resetTransform();
-    context.imageSmoothingEnabled = false;
-    context.setLineDash([]);
-    painter(context, canvas.pixelRatio);
-    context.restore();
-  };
 }

@@ -5,7 +5,7 @@ import type { MarkerCmp } from '../../model/shapes';
 import { boxOf, MOVE_ONLY, type ShapeView, toPath, WITHOUT_FRAME } from './ShapeView';
 import { FONT_FAMILY, typedText } from './text';
 
-/** The names of the two parts that are selected and moved on their own. */
+/** The classes of the two parts that are selected and moved on their own. */
 export const MARKER_LABEL = 'label';
 export const MARKER_CIRCLE = 'circle';
 
@@ -14,7 +14,7 @@ export function markerView(): ShapeView<MarkerCmp> {
   const text = typedText();
   const label = new Box({
     ...part,
-    name: MARKER_LABEL,
+    className: MARKER_LABEL,
     strokeWidth: LABEL_BORDER,
     cornerRadius: 5,
     editConfig: { ...MOVE_ONLY, ...WITHOUT_FRAME },
@@ -29,7 +29,7 @@ export function markerView(): ShapeView<MarkerCmp> {
   });
   const circle = new Box({
     ...part,
-    name: MARKER_CIRCLE,
+    className: MARKER_CIRCLE,
     editConfig: MOVE_ONLY,
     children: [digits],
   });

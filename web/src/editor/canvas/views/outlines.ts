@@ -1,3 +1,4 @@
+import '@leafer-in/state';
 import { Arrow } from '@leafer-in/arrow';
 import { Ellipse, Path, Rect } from 'leafer-ui';
 import {
@@ -7,7 +8,15 @@ import {
   type PenCmp,
   type RectCmp,
 } from '../../model/shapes';
-import { boxOf, pointsOf, type ShapeView, toPath, UNTRANSFORMED, WITHOUT_FRAME } from './ShapeView';
+import {
+  boxOf,
+  pointsOf,
+  ROUND_STROKE,
+  type ShapeView,
+  toPath,
+  UNTRANSFORMED,
+  WITHOUT_FRAME,
+} from './ShapeView';
 
 export const CORNER_RADIUS = 10;
 const MOVABLE = { editable: true, cursor: 'move' } as const;
@@ -51,11 +60,14 @@ export function arrowView(): ShapeView<ArrowCmp> {
   };
 }
 
+/** The press after a stroke draws on, even across it, or nobody could write by hand. */
+export const JUST_DRAWN = 'justDrawn';
+
 export function penView(): ShapeView<PenCmp> {
   const element = new Path({
     ...MOVABLE,
-    strokeCap: 'round',
-    strokeJoin: 'round',
+    ...ROUND_STROKE,
+    states: { [JUST_DRAWN]: { editable: false, cursor: '' } },
   });
   return {
     element,

@@ -3,7 +3,7 @@ import type { TextCmp } from '../../model/shapes';
 import { MOVE_ONLY, type ShapeView } from './ShapeView';
 
 export const FONT_FAMILY = '"Heiti SC", "Microsoft YaHei", "Noto Sans CJK SC", sans-serif';
-export const TEXT_PADDING = 8;
+const TEXT_PADDING = 8;
 
 export function typedText(): Text {
   return new Text({ fontFamily: FONT_FAMILY, padding: TEXT_PADDING, hitBox: true });

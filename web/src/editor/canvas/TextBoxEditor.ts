@@ -1,27 +1,28 @@
-import { InnerEditor } from '@leafer-in/editor';
-import { type App, type IUI, Text } from 'leafer-ui';
+import { TextEditor } from '@leafer-in/text-editor';
+import type { App } from 'leafer-ui';
 import { currentWindow, invoke } from '@/bridge';
 import { setShapeText } from '../edits';
 import { shapeIdOf } from './Scene';
 import { blankContext } from './SourcePicture';
-import { FONT_FAMILY, TEXT_PADDING } from './views/text';
 
-const LINE_HEIGHT = 1.5;
 /** The canvas library centres a line as if its letters were this part of the font size high. */
 const LETTER_HEIGHT = 0.7;
-const CARET_ROOM = 4;
 const BEYOND_BASIC_PLANE = /[\u{10000}-\u{10FFFF}]/u;
 
 /** The panel steps down while typing, so that an input method's window can lie over it. */
 const PANEL_LEVELS = { focus: 20, blur: 99 };
 
-/** Edits a text in a real text box laid over it, which gives it a caret and input methods. */
-class TextEditor extends InnerEditor {
-  declare editTarget: Text;
+export const TEXT_BOX_EDITOR = 'TextBoxEditor';
+
+/**
+ * The library's text editor, with a plain text box in place of its rich text element: that one
+ * takes an input method's Enter for a line break, and leaves invisible characters in the text.
+ */
+class TextBoxEditor extends TextEditor {
   private box?: HTMLTextAreaElement;
 
   get tag() {
-    return 'TextEditor';
+    return TEXT_BOX_EDITOR;
   }
 
   private get app(): App {
@@ -30,35 +31,35 @@ class TextEditor extends InnerEditor {
 
   onLoad(): void {
     const id = shapeIdOf(this.editTarget) ?? '';
-    this.box = createTextBox((text) => {
+    const box = createTextBox((text) => {
       setShapeText(id, text);
       this.onUpdate();
     });
-    this.box.value = String(this.editTarget.text);
+    this.box = box;
+    this.editDom = box as HTMLElement as HTMLDivElement;
+    box.value = String(this.editTarget.text);
     // A marker's label has a border of its own.
-    if (this.editTarget.id) this.box.style.outlineWidth = '1px';
-    this.box.addEventListener('keydown', (event) => this.onKey(event));
+    if (this.editTarget.id) box.style.outlineWidth = '1px';
+    box.addEventListener('keydown', (event) => this.onKeydown(event));
     this.editTarget.textEditing = true;
     this.app.config.keyEvent = false;
-    (this.app.config.view as HTMLElement).append(this.box);
+    (this.app.config.view as HTMLElement).append(box);
     this.onUpdate();
-    this.box.focus({ preventScroll: true });
-    this.box.select();
+    box.focus({ preventScroll: true });
+    box.select();
   }
 
   onUpdate(): void {
     if (!this.box) return;
-    const { fontSize = 0, fill } = this.editTarget;
-    const { x, y, width, height } = this.editTarget.getBounds('box', 'world');
-    const font = `${fontSize}px/${LINE_HEIGHT} ${FONT_FAMILY}`;
-    Object.assign(this.box.style, {
-      left: `${x}px`,
-      top: `${y + baselineShift(font, fontSize)}px`,
-      width: `${width + CARET_ROOM}px`,
-      height: `${height}px`,
-      font,
-      color: fill,
-    });
+    this.editTarget.updateLayout();
+    super.onUpdate();
+    const { style } = this.box;
+    const fontSize = Number(this.editTarget.fontSize);
+    // The box lies in the canvas's own element, so that it scrolls with the picture.
+    style.left = '0';
+    style.top = `${baselineShift(fontSize, style.fontFamily)}px`;
+    style.height = `${this.editTarget.boxBounds.height}px`;
+    style.whiteSpace = 'pre';
     // The box scrolled to its caret before it had grown.
     this.box.scrollTo(0, 0);
   }
@@ -72,25 +73,19 @@ class TextEditor extends InnerEditor {
   }
 
   /** Escape ends the composition, or else the typing, but never the whole capture. */
-  private onKey(event: KeyboardEvent): void {
+  protected onKeydown(event: KeyboardEvent): void {
     if (event.code !== 'Escape') return;
     event.stopPropagation();
     if (!event.isComposing) this.editor.cancel();
   }
 }
 
-TextEditor.registerInnerEditor();
-
-/** The text of a text shape or of a marker's label. */
-export function typableTextIn(element: IUI): Text | undefined {
-  return [element, ...(element.children ?? [])].find((part) => part instanceof Text);
-}
+TextBoxEditor.registerInnerEditor();
 
 function createTextBox(onText: (text: string) => void): HTMLTextAreaElement {
   const box = document.createElement('textarea');
   box.className =
-    'absolute resize-none overflow-hidden whitespace-pre border-0 bg-transparent outline-dashed outline-0 outline-current';
-  box.style.padding = `${TEXT_PADDING}px`;
+    'absolute resize-none overflow-hidden border-0 bg-transparent outline-dashed outline-0 outline-current';
   box.wrap = 'off';
   box.spellcheck = false;
 
@@ -124,9 +119,9 @@ function createTextBox(onText: (text: string) => void): HTMLTextAreaElement {
 let measuring: CanvasRenderingContext2D | undefined;
 
 /** How far the box must move for its letters to stand where the canvas will draw them. */
-function baselineShift(font: string, fontSize: number): number {
+function baselineShift(fontSize: number, fontFamily: string): number {
   measuring ??= blankContext({ width: 1, height: 1 });
-  measuring.font = font;
+  measuring.font = `${fontSize}px ${fontFamily}`;
   const { fontBoundingBoxAscent, fontBoundingBoxDescent } = measuring.measureText('');
   return (fontSize * LETTER_HEIGHT - fontBoundingBoxAscent + fontBoundingBoxDescent) / 2;
 }
