@@ -32,16 +32,11 @@ Application::~Application() {
 }
 
 void Application::setup_app(bool started_at_login) {
-  Window& main_window = windows_.build(WindowKind::kMain);
+  windows_.build(WindowKind::kMain);
   store_.set_store_value("system_font_scale_factor", 1.0);
   setup_fullscreen_panels();
   state_->set_up_before_main_window();
-
-  log::info("[Setup] 开机自启: {}", started_at_login);
-  if (!started_at_login) {
-    main_window.show();
-    main_window.focus();
-  }
+  setup_main_window_visibility(started_at_login);
   state_->set_up_after_main_window();
 }
 
@@ -64,6 +59,14 @@ void Application::setup_fullscreen_panels() {
   const auto [x, y, width, height] = layout.bounds;
   log::info("创建全屏窗口x: {}, y: {}, width: {}, height: {}", x, y, width, height);
   store_.set_store_value("screen_ids", layout.monitor_ids());
+}
+
+void Application::setup_main_window_visibility(bool started_at_login) {
+  log::info("[Setup] 开机自启: {}", started_at_login);
+  if (started_at_login) return;
+  Window& main_window = *windows_.find(WindowKind::kMain);
+  main_window.show();
+  main_window.focus();
 }
 
 // The main window and the panels are built once and live as long as the process.

@@ -25,6 +25,7 @@ class Application {
  private:
   void add_commands();
   void setup_fullscreen_panels();
+  void setup_main_window_visibility(bool started_at_login);
   bool may_close(Window& window);
   void recover_from_crash(Window& window);
 

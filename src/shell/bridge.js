@@ -42,6 +42,12 @@ new QWebChannel(qt.webChannelTransport, ({ objects: { bridge } }) => {
 addEventListener('dragover', (event) => event.preventDefault());
 addEventListener('drop', (event) => event.preventDefault());
 
+// The engine would zoom the page, whose pixels would then no longer match the screen's.
+addEventListener('wheel', (event) => event.ctrlKey && event.preventDefault(), {
+  capture: true,
+  passive: false,
+});
+
 window.korvo = Object.freeze({
   label,
   info,

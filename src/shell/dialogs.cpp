@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -17,6 +18,14 @@ QString qt(const std::string& text) {
 
 QWidget* widget_of(Window* parent) {
   return parent ? &parent->widget() : nullptr;
+}
+
+QFileDialog* make_file_dialog(QWidget* parent, const QString& title, const QString& folder) {
+  constexpr QSize kLogicalSize{720, 460};
+  auto* dialog = new QFileDialog(parent, title, folder);
+  // The toolkit does not scale; only its fonts follow the desktop's resolution.
+  dialog->resize(kLogicalSize * (dialog->logicalDpiX() / 96.0));
+  return dialog;
 }
 
 void present(QDialog* dialog, Window* parent) {
@@ -46,6 +55,16 @@ QString name_filter(const FileFilter& filter) {
   return qt(filter.name) + " (" + patterns.join(' ') + ')';
 }
 
+QStringList name_patterns(const QString& accepted) {
+  if (accepted.startsWith('.')) return {'*' + accepted};
+  const QString prefix = accepted.section('*', 0, 0);
+  QStringList patterns;
+  for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
+    if (type.name().startsWith(prefix)) patterns << type.globPatterns();
+  }
+  return patterns;
+}
+
 }  // namespace
 
 void choose_save_path(Window* parent, const SaveDialog& request, PathChoice on_choice) {
@@ -54,8 +73,8 @@ void choose_save_path(Window* parent, const SaveDialog& request, PathChoice on_c
   const Path suggestion = documents / request.default_path;
   const QDir folder(qt(suggestion.parent_path()));
 
-  auto* dialog = new QFileDialog(widget_of(parent), qt(request.title),
-                                 folder.exists() ? folder.path() : QDir::homePath());
+  auto* dialog = make_file_dialog(widget_of(parent), qt(request.title),
+                                  folder.exists() ? folder.path() : QDir::homePath());
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;
   for (const FileFilter& filter : request.filters) filters << name_filter(filter);
@@ -68,7 +87,7 @@ void choose_save_path(Window* parent, const SaveDialog& request, PathChoice on_c
 void choose_folder(Window* parent, const std::string& title, const Path& start,
                    PathChoice on_choice) {
   auto* dialog =
-      new QFileDialog(widget_of(parent), qt(title), start.empty() ? QDir::homePath() : qt(start));
+      make_file_dialog(widget_of(parent), qt(title), start.empty() ? QDir::homePath() : qt(start));
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setOption(QFileDialog::ShowDirsOnly);
   present(dialog, parent, std::move(on_choice));
@@ -85,6 +104,24 @@ void ask(Window* parent, const Question& question, std::function<void(bool)> on_
   QObject::connect(box, &QDialog::finished,
                    [on_answer](int button) { on_answer(button == QMessageBox::Ok); });
   present(box, parent);
+}
+
+std::vector<Path> choose_files(QWidget& parent, const std::vector<std::string>& accepted,
+                               bool several) {
+  const QPointer dialog = make_file_dialog(&parent, "打开", QDir::homePath());
+  dialog->setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  QStringList patterns;
+  for (const std::string& kind : accepted) patterns << name_patterns(qt(kind));
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  if (!patterns.isEmpty()) dialog->setNameFilter("支持的文件 (" + patterns.join(' ') + ')');
+  dialog->setWindowModality(Qt::WindowModal);
+
+  std::vector<Path> files;
+  if (dialog->exec() == QDialog::Accepted) {
+    for (const QString& file : dialog->selectedFiles()) files.emplace_back(file.toStdString());
+  }
+  delete dialog;
+  return files;
 }
 
 }  // namespace korvo

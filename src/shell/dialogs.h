@@ -7,8 +7,10 @@
 
 #include "base/path.h"
 
-// Native dialogs. Each returns at once and reports on the main thread. A dialog stays above its
-// parent, which may be null, and counts as cancelled when the parent closes first.
+class QWidget;
+
+// Native dialogs. A dialog holds up only its parent, which may be null, stays above it, and counts
+// as cancelled when the parent closes first.
 namespace korvo {
 
 class Window;
@@ -36,9 +38,15 @@ struct Question {
   std::string cancel_label;
 };
 
+// These return at once and report on the main thread.
 void choose_save_path(Window* parent, const SaveDialog& request, PathChoice on_choice);
 void choose_folder(Window* parent, const std::string& title, const Path& start,
                    PathChoice on_choice);
 void ask(Window* parent, const Question& question, std::function<void(bool confirmed)> on_answer);
+
+// For a page's file input, whose `accepted` kinds are media types ("image/*") or extensions
+// (".png"). The engine wants the answer returned, so the event loop runs inside this call.
+std::vector<Path> choose_files(QWidget& parent, const std::vector<std::string>& accepted,
+                               bool several);
 
 }  // namespace korvo

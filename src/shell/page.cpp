@@ -7,10 +7,12 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineView>
 
 #include "base/log.h"
 #include "platform/system.h"
 #include "shell/commands.h"
+#include "shell/dialogs.h"
 #include "shell/permissions.h"
 #include "shell/schemes.h"
 
@@ -79,6 +81,19 @@ bool Page::acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main
   if (!is_own_origin(url)) return false;
   subscriptions_.clear();
   return true;
+}
+
+// The engine's own dialog holds up every window, also a capture panel that then opens over it.
+QStringList Page::chooseFiles(FileSelectionMode mode, const QStringList&,
+                              const QStringList& accepted) {
+  std::vector<std::string> kinds;
+  for (const QString& kind : accepted) kinds.push_back(kind.toStdString());
+  QStringList files;
+  for (const Path& file :
+       choose_files(*QWebEngineView::forPage(this), kinds, mode == FileSelectOpenMultiple)) {
+    files << QString::fromStdString(file);
+  }
+  return files;
 }
 
 void Page::handle_request(double id, const QString& name, const QString& arguments) {

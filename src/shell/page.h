@@ -45,6 +45,8 @@ class Page final : public QWebEnginePage {
 
  private:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool is_main_frame) override;
+  QStringList chooseFiles(FileSelectionMode mode, const QStringList& old_files,
+                          const QStringList& accepted) override;
   void handle_request(double id, const QString& name, const QString& arguments);
   void send(const Json& message);
 

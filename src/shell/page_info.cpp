@@ -7,6 +7,7 @@
 
 #include "base/identity.h"
 #include "platform/system.h"
+#include "shell/toolkit_theme.h"
 
 namespace korvo {
 
@@ -22,6 +23,7 @@ PageInfo::PageInfo(WindowRegistry& windows, const Folders& folders, const Deploy
 }
 
 void PageInfo::publish() {
+  set_toolkit_theme(appearance_->prefers_dark());
   const QLocale locale = QLocale::system();
   windows_.set_page_info({
       {"name", kProductName},
@@ -33,7 +35,7 @@ void PageInfo::publish() {
       {"locale",
        locale.language() == QLocale::C ? "" : locale.name().replace('_', '-').toStdString()},
       {"theme", theme()},
-      {"dirs", {{"data", folders_.data}, {"temp", folders_.temp}, {"log", folders_.logs()}}},
+      {"dirs", {{"data", folders_.data}, {"log", folders_.logs()}}},
       {"deployment", deployment_.to_json()},
   });
 }

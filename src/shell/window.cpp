@@ -44,9 +44,7 @@ class Window::View final : public QWebEngineView {
   }
 
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::ActivationChange) {
-      window_.emit(isActiveWindow() ? "window_focus" : "window_blur");
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) window_.emit("window_focus");
     QWebEngineView::changeEvent(event);
   }
 

@@ -17,6 +17,7 @@ class MessageWindows final : public Messages {
       // Toasts lie on top of each other, so all show the latest, whichever page loads last.
       registry_.emit_all("toast_panel",
                          {{"toastType", latest_toast_.type}, {"message", latest_toast_.message}});
+      keep_above_capture(window);
       window.show();
     });
   }
@@ -36,6 +37,14 @@ class MessageWindows final : public Messages {
   }
 
  private:
+  void keep_above_capture(Window& toast) const {
+    using enum WindowKind;
+    for (const WindowKind kind : {kScreenshotPanel, kRecordingPanel, kScrollPanel}) {
+      const Window* panel = windows_.find(kind);
+      if (panel && panel->is_visible()) toast.keep_above(*panel);
+    }
+  }
+
   Windows& windows_;
   WindowRegistry& registry_;
   ToastData latest_toast_;

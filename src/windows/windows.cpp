@@ -1,5 +1,7 @@
 #include "windows/windows.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/log.h"
 #include "platform/monitor_layout.h"
@@ -19,6 +21,13 @@ std::string label_for(const WindowRow& row) {
   return fmt::format("{}{}", row.label, unique_timestamp_ms());
 }
 
+// On a low monitor the gallery gives up height, so that the buttons below it stay on the screen.
+LogicalSize fit_main_window(LogicalSize size, const platform::Monitor& monitor) {
+  constexpr double kMinHeight = 600;
+  const double room = monitor.bounds.height / monitor.scale_factor;
+  return {size.width, std::min(size.height, std::max(room, kMinHeight))};
+}
+
 }  // namespace
 
 Windows::Windows(WindowRegistry& registry, platform::Display& display, const Store& store)
@@ -30,9 +39,10 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
   if (Window* existing = find(request.label)) return *existing;
 
   const double factor = row.scaled ? store_.number("system_font_scale_factor", 1.0) : 1.0;
-  const LogicalSize size =
+  LogicalSize size =
       request.size.value_or(LogicalSize{row.size.width * factor, row.size.height * factor});
   const platform::Monitor monitor = monitor_for(row, request);
+  if (kind == WindowKind::kMain) size = fit_main_window(size, monitor);
   PhysicalRect bounds = place_window(row.placement, size, monitor);
   if (request.position) bounds = PhysicalRect::at(*request.position, bounds.size());
 
@@ -79,6 +89,7 @@ Result<> Windows::hide_panel(const std::string& label) {
   log::info("[hide_panel] {}", label);
   Window* window = find(label);
   if (!window) return fail("未找到窗口");
+  log::console("hide window: {}", label);
   window->hide();
   return {};
 }

@@ -133,10 +133,15 @@ test('every failure ends in an offer to try again', async () => {
   await dialog.click('重新生成');
   await dialog.find('请求异常，请稍后再试');
 
+  service.serve({ [`POST ${CHAT}`]: () => ({ success: false }) });
+  await dialog.click('重新生成');
+  await dialog.find({ css: '.k-screenshot-bubble span', text: '请求失败' });
+
   const failed = event('chat.failed', { conversation_id: 'c', content: '服务繁忙' });
   service.serve({ [`POST ${CHAT}`]: () => delta('一半') + failed });
   await dialog.click('重新生成');
   await dialog.find('服务繁忙');
+  await dialog.find('重新生成');
   await dialog.click('关闭');
   await dialog.gone();
 });

@@ -1,6 +1,6 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { expect, test } from 'vitest';
-import { launch, Picture, startDesktop, startService } from './harness';
+import { launch, Picture, startDesktop, startScreenshot, startService } from './harness';
 
 const SUBMIT = '/feedbackApi/v1/submit';
 
@@ -26,6 +26,11 @@ test('a report is checked, survives a refusal, and arrives with its attachment a
   const attachment = Picture.pattern(40, 30).write(desktop.path('shot.png'));
   await form.click('添加附件');
   await desktop.windowTitled('打开');
+  // The picker holds up its own window only.
+  await (await startScreenshot(app, desktop)).focused();
+  await desktop.press('Escape');
+  await expect.poll(() => app.visibleWindows('screenshot_panel')).toEqual([]);
+  await expect.poll(async () => (await desktop.screen.focusedWindow())?.title).toContain('打开');
   await desktop.type(attachment);
   await desktop.press('Return');
   await form.find('上传成功');

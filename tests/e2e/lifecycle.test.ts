@@ -1,5 +1,5 @@
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { expect, test } from 'vitest';
 import { type App, EXECUTABLE, launch, startDesktop, until } from './harness';
 
@@ -86,14 +86,4 @@ test('being killed while the settings are written never breaks them', async () =
     await app.exited();
     expect(app.storeFile().screen_ids).toHaveLength(1);
   }
-});
-
-test("the last run's work folders are emptied once, not again by a reload", async () => {
-  const app = await launch(await startDesktop({ sound: false }), { args: ['--autostart'] });
-  await until('the start-up work', () => readdirSync(app.path()).includes('Assets'));
-  mkdirSync(app.path('ScreenRecordings', 'running'));
-
-  await app.main.page.reload();
-  await app.logged('缩略图清理完成', 2);
-  expect(readdirSync(app.path('ScreenRecordings'))).toEqual(['running']);
 });

@@ -66,7 +66,7 @@ async function openSettings(app: App) {
   return app.window('save_window');
 }
 
-test('the gallery follows a newly chosen folder; a system folder is refused', async () => {
+test('the gallery follows a newly chosen folder; a refusal or a failure loses nothing', async () => {
   const disk = new GalleryOnDisk(desktop);
   const files = fill(disk, 3, 1000);
   writeFileSync(join(disk.folder, 'holiday.png'), 'foreign');
@@ -92,6 +92,17 @@ test('the gallery follows a newly chosen folder; a system folder is refused', as
 
   await settings.click(target);
   await expect.poll(() => desktop.opened()).toContain(target);
+
+  // A file that cannot follow is reported, and stays the gallery's where it is.
+  const [blocked] = files.keys();
+  writeFileSync(join(disk.folder, blocked), 'foreign');
+  await app.invoke('migrate_files_to_custom_path', { targetPath: disk.folder });
+  await expect.poll(() => settings.text()).toContain('部分文件迁移失败');
+  expect(readdirSync(target)).toEqual([blocked]);
+  await app.invoke('event.emit', { event: 'sync_save_setting', payload: 'clear' });
+  await app.toast('清除成功');
+  expect(readdirSync(target)).toEqual([]);
+  expect(readdirSync(disk.folder).sort()).toEqual([blocked, 'holiday.png']);
 });
 
 test('a move that is killed half way is finished by the next start', async () => {

@@ -1,6 +1,6 @@
 import { readFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import { expect, test } from 'vitest';
-import { launch, startDesktop, startStandIn, until } from './harness';
+import { launch, startDesktop, startScreenshot, startStandIn, until } from './harness';
 
 const desktop = await startDesktop({ monitors: 2, sound: false });
 const app = await launch(desktop, { args: ['--autostart'] });
@@ -28,6 +28,17 @@ test.each([
   const toast = await app.window('toast_window_');
   expect(await toast.bounds()).toEqual({ x, y: 100, width: 300, height: 60 });
   await toast.gone();
+});
+
+test('a capture panel keeps its scale under Ctrl and the wheel, and does not cover a toast', async () => {
+  await startScreenshot(app, desktop);
+  await desktop.holding('ctrl', () => desktop.wheel('up', 3));
+  await showToast('在上面');
+  const toast = await app.window('toast_window_');
+  expect(await app.visibleWindows()).toEqual([toast.label, panel.label]);
+  expect(await panel.page.evaluate(() => devicePixelRatio)).toBe(1);
+  await desktop.press('Escape');
+  await panel.gone();
 });
 
 test('a modal is opened once per label, and the completion replaces the announcement', async () => {
@@ -76,7 +87,7 @@ test('what a page may not do is refused, with the reason', async () => {
     ['window.minimize', {}, 'Command window.minimize not allowed by ACL'],
     ['opener.open_url', { url: `file://${secret}` }, 'Not allowed to open url'],
     ...forbidden.flatMap((path) =>
-      ['fs.read_file', 'fs.write_file', 'fs.remove'].map((name): [string, object, string] => [
+      ['fs.exists', 'fs.write_file', 'fs.remove'].map((name): [string, object, string] => [
         name,
         { path, data: '' },
         `forbidden path: ${path}`,

@@ -27,8 +27,14 @@ Result<Previews> draw_previews() {
 }  // namespace
 
 void open_chooser(Context& context) {
+  log::info("构建选壳窗口");
   // A choice that failed leaves the window hidden.
-  if (const Window* window = context.windows.find(WindowKind::kChooseWrap)) {
+  if (Window* window = context.windows.find(WindowKind::kChooseWrap)) {
+    log::info("选壳窗口已存在，将其显示");
+    const PhysicalRect bounds = window->bounds();
+    const auto monitor =
+        platform::current_layout(context.display).get_monitor_at_point(bounds.center());
+    window->set_bounds(centered_in(monitor.bounds, bounds.size()));
     context.windows.show_window(window->label());
     return;
   }

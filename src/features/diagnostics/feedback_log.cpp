@@ -86,6 +86,7 @@ Result<> set_feedback_log(platform::Display& display) {
 
 void add_feedback_commands(Commands& commands, Context& context) {
   commands.async("set_feedback_device_info", {}, [&](Reply<> reply) {
+    log::console("set_feedback_log");
     context.tasks.run([&] { return set_feedback_log(context.display); }, reply);
   });
 }

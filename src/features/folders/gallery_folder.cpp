@@ -66,6 +66,8 @@ void GalleryFolder::handle_custom_dir() {
 
   // It is not created here: it may be on a drive that is unplugged for now.
   context_.file_scope.allow_folder_in_fs_scope(gallery.folder);
+  for (const Path& former : gallery.former_folders)
+    context_.file_scope.allow_folder_in_fs_scope(former);
   if (gallery.former_folders.empty() || !is_folder(gallery.folder)) return;
   log::info("继续未完成的图库迁移: {}", gallery.folder);
   enqueue([this](Tasks::Job finished) { gather([finished](Result<bool>) { finished(); }); });

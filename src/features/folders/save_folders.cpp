@@ -31,6 +31,10 @@ Result<> open_file_with_system(const Path& file) {
   return fail("无法打开文件");
 }
 
+std::vector<Window*> open_pins(const Context& context) {
+  return context.registry.with_prefix(window_row(WindowKind::kPin).label);
+}
+
 Json folder_open_result(const Result<>& opened) {
   return {{"status", opened.has_value()}, {"message", opened ? "打开成功" : opened.error()}};
 }
@@ -76,8 +80,7 @@ Path SaveFolders::manual_save_path() const {
 
 Result<> SaveFolders::choose_screenshots_folder(Window* parent, bool open_afterwards) {
   // Those windows would go on saving to where their picture used to be.
-  if (context_.windows.find("preview_window") ||
-      !context_.registry.with_prefix("pin_panel").empty()) {
+  if (context_.windows.find(WindowKind::kPreview) || !open_pins(context_).empty()) {
     return fail("请先关闭预览或编辑窗口");
   }
   const auto on_moved = [this, open_afterwards](Result<bool> all_moved) {
@@ -92,7 +95,10 @@ Result<> SaveFolders::choose_screenshots_folder(Window* parent, bool open_afterw
   };
   choose_folder(parent, "选择截图保存文件夹", gallery_.path(),
                 [this, on_moved](std::optional<Path> folder) {
-                  if (folder) gallery_.move_to(*folder, on_moved);
+                  if (!folder) return;
+                  // Pinned while the picker was open.
+                  for (Window* pin : open_pins(context_)) pin->close();
+                  gallery_.move_to(*folder, on_moved);
                 });
   return {};
 }

@@ -8,15 +8,14 @@ Json to_json(PhysicalPoint point) {
   return {{"x", point.x}, {"y", point.y}};
 }
 
-Json to_json(PhysicalSize size) {
-  return {{"width", size.width}, {"height", size.height}};
-}
-
 Json to_json(const platform::Monitor& monitor) {
-  Json described{{"name", monitor.name}, {"scaleFactor", monitor.scale_factor}};
-  described.update(to_json(monitor.bounds.origin()));
-  described.update(to_json(monitor.bounds.size()));
-  return described;
+  const auto [x, y, width, height] = monitor.bounds;
+  return {{"name", monitor.name},
+          {"scaleFactor", monitor.scale_factor},
+          {"x", x},
+          {"y", y},
+          {"width", width},
+          {"height", height}};
 }
 
 Result<> start_resize_dragging(Window& window, const std::string& direction) {
@@ -44,16 +43,8 @@ void add_window_services(Commands& commands, WindowRegistry& windows, platform::
   on_own_window("minimize", [](Window* window) { window->minimize(); });
   on_own_window("set_focus", [](Window* window) { window->focus(); });
   on_own_window("start_dragging", [](Window* window) { window->start_dragging(); });
-  on_own_window("is_visible", [](Window* window) { return window->is_visible(); });
-  on_own_window("scale_factor", [](Window* window) { return window->scale_factor(); });
-  on_own_window("inner_size", [](Window* window) { return to_json(window->bounds().size()); });
   on_own_window("inner_position",
                 [](Window* window) { return to_json(window->bounds().origin()); });
-  on_own_window("current_monitor", [&display](Window* window) {
-    const auto layout = platform::current_layout(display);
-    const auto* monitor = layout.find(window->bounds().center());
-    return to_json(monitor ? *monitor : layout.primary());
-  });
 
   commands.sync("window.set_size", {"width", "height"},
                 [&](Caller caller, double width, double height) {
@@ -78,8 +69,6 @@ void add_window_services(Commands& commands, WindowRegistry& windows, platform::
                   });
                 });
 
-  commands.sync("window.primary_monitor", {},
-                [&] { return to_json(platform::current_layout(display).primary()); });
   commands.sync("window.available_monitors", {}, [&] {
     Json list = Json::array();
     const auto layout = platform::current_layout(display);

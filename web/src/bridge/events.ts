@@ -34,7 +34,6 @@ export type LoadedEvent =
 type PlainEvent =
   | LoadedEvent
   | 'window_focus'
-  | 'window_blur'
   | 'sync_setting'
   | 'refresh'
   | 'refresh_image'

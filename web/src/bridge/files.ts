@@ -23,8 +23,6 @@ export const fs = {
   readDir: (path: string) => shell().invoke<DirEntry[]>('fs.read_dir', { path }),
   remove: (path: string, { recursive = false } = {}) =>
     shell().invoke('fs.remove', { path, recursive }),
-  readBase64: (path: string) => shell().invoke<string>('fs.read_file', { path }),
-  writeBase64: (path: string, data: string) => shell().invoke('fs.write_file', { path, data }),
   writeBlob: async (path: string, content: Blob) =>
     shell().invoke('fs.write_file', { path, data: await base64Of(content) }),
 };

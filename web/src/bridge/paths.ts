@@ -8,7 +8,6 @@ export const dirName = (path: string) => path.replace(/\/?[^/]*$/, '') || '/';
 export const fileStem = (path: string) => baseName(path).replace(/\.[^.]*$/, '');
 
 export const dataPath = (...parts: string[]) => joinPath(appInfo().dirs.data, ...parts);
-export const tempPath = (...parts: string[]) => joinPath(appInfo().dirs.temp, ...parts);
 
 /** The address under which an element can show a file of the disk. */
 export const fileUrl = (path: string) =>

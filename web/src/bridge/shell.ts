@@ -22,7 +22,7 @@ export interface AppInfo {
   locale: string;
   /** The theme when the page was loaded; `useSystemTheme` follows later changes. */
   theme: ThemeName;
-  dirs: { data: string; temp: string; log: string };
+  dirs: { data: string; log: string };
   deployment: Deployment;
 }
 

@@ -7,7 +7,7 @@ export type GlobalShortcutKey =
 export type ShortcutConflictsKey =
   `${'' | 'recording_' | 'open_main_' | 'extract_text_' | 'translate_' | 'explanation_'}shortcut_conflicts`;
 
-/** Every key of the settings file, with the type of its value. */
+/** Every setting that a page reads or writes, with the type of its value. */
 export interface Settings
   extends Record<GlobalShortcutKey, string>,
     Record<ShortcutConflictsKey, string[]> {
@@ -21,17 +21,16 @@ export interface Settings
   deviceId: string;
   ffmpeg_installed: boolean;
   forbidden: boolean;
+  /** Earlier gallery folders that a failed move has not emptied. */
+  former_screenshots_paths: string[];
   fullscreen_closed_show_main_window: boolean;
-  has_seen_newcomer_guide: boolean;
   hide_home_screenshot: boolean;
   hide_status_bar_icon: boolean;
   manual_save: boolean;
   manual_save_path: string;
   open_qrcode_url: boolean;
   save_time: Retention;
-  screen_ids: string[];
   show_shortcut_conflict_tip: boolean;
-  system_font_scale_factor: number;
   translate_target: string;
   update_info: UpdateInfo | null;
   update_window_last_close: number;
@@ -51,7 +50,6 @@ export const store = {
     const { exists, value } = await lookUp(key);
     return exists ? value : undefined;
   },
-  has: async (key: SettingKey) => (await lookUp(key)).exists,
   set: <Key extends SettingKey>(key: Key, value: Settings[Key]) =>
     shell().invoke('store.set', { key, value }),
   delete: (key: SettingKey) => shell().invoke('store.delete', { key }),

@@ -2,7 +2,7 @@ import type { MouseEvent } from 'react';
 import type { Point, Rect, Size } from './records';
 import { shell } from './shell';
 
-export interface Monitor extends Rect {
+interface Monitor extends Rect {
   name: string;
   scaleFactor: number;
 }
@@ -33,32 +33,20 @@ export const currentWindow = {
   startDragging: () => call('start_dragging'),
   startResizeDragging: (direction: ResizeDirection) => call('start_resize_dragging', { direction }),
   setIgnoreCursorEvents: (ignore: boolean) => call('set_ignore_cursor_events', { ignore }),
-  isVisible: () => call<boolean>('is_visible'),
-  scaleFactor: () => call<number>('scale_factor'),
-  innerSize: () => call<Size>('inner_size'),
   innerPosition: () => call<Point>('inner_position'),
   setSize: ({ width, height }: Size) =>
     call('set_size', { width: Math.round(width), height: Math.round(height) }),
-  setPosition: ({ x, y }: Point) => call('set_position', { x: Math.round(x), y: Math.round(y) }),
   setLogicalSize: ({ width, height }: Size) =>
     call('set_size', { width: physical(width), height: physical(height) }),
   setLogicalPosition: ({ x, y }: Point) => call('set_position', { x: physical(x), y: physical(y) }),
 };
 
-export const currentMonitor = () => call<Monitor | null>('current_monitor');
-export const primaryMonitor = () => call<Monitor | null>('primary_monitor');
 export const availableMonitors = () => call<Monitor[]>('available_monitors');
 export const cursorPosition = () => call<Point>('cursor_position');
-export const listWindows = () => call<{ label: string; visible: boolean }[]>('list');
 
-export async function getMonitorScaleFactor(): Promise<number> {
-  return (await currentMonitor())?.scaleFactor ?? window.devicePixelRatio;
-}
-
-export async function isCapturePanelVisible(): Promise<boolean> {
-  return (await listWindows()).some(
-    ({ label, visible }) => visible && CAPTURE_PANELS.includes(label),
-  );
+async function isCapturePanelVisible(): Promise<boolean> {
+  const windows = await call<{ label: string; visible: boolean }[]>('list');
+  return windows.some(({ label, visible }) => visible && CAPTURE_PANELS.includes(label));
 }
 
 /** Resizes the window in logical pixels and focuses it, unless a capture holds the focus. */

@@ -9,11 +9,18 @@ import { sign, signedPayload } from './signature';
 export const hasService = () => deployment().apiHost !== '';
 
 /** The user has been told of this failure already. */
-export class ReportedError extends Error {}
+class ReportedError extends Error {}
 
-export function reportError(shown: string, thrown = shown): ReportedError {
+export function reportError(shown: string, thrown = shown): Error {
   message.error(shown);
   return new ReportedError(thrown);
+}
+
+/** Tells the user of a failed request, unless that has been done; answers the failure's text. */
+export function reportOnce(error: unknown): string {
+  if (error instanceof ReportedError) return error.message;
+  console.error('请求失败', error);
+  return reportError('请求失败').message;
 }
 
 let deviceId = '';
@@ -35,6 +42,8 @@ function checkStatus(response: Response): Response {
   throw reportError('请求异常，请稍后再试', '请求异常');
 }
 
-export const apiClient = createClient({ baseUrl: `${deployment().apiHost}/ai-pelto-screenshot` });
+const API_BASE_URL = `${deployment().apiHost}/ai-pelto-screenshot`;
+
+export const apiClient = createClient({ baseUrl: API_BASE_URL });
 apiClient.interceptors.request.use(signRequest);
 apiClient.interceptors.response.use(checkStatus);

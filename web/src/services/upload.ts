@@ -5,9 +5,9 @@ import { reportError } from './apiClient';
 
 const REFRESH_INTERVAL_MS = 57_000;
 
-export const getFileExtension = (name: string) => /\.(\w+)$/.exec(name)?.[1] ?? '';
+const getFileExtension = (name: string) => /\.(\w+)$/.exec(name)?.[1] ?? '';
 
-export const dataUrlToBlob = async (dataUrl: string) => (await fetch(dataUrl)).blob();
+const dataUrlToBlob = async (dataUrl: string) => (await fetch(dataUrl)).blob();
 
 const keysOf = ({ accessKeyId, accessKeySecret, securityToken }: StsToken) => ({
   accessKeyId,

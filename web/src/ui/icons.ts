@@ -52,10 +52,8 @@ export const ICONS = {
 
   'icon-SoundOutlined': lucide.Volume2,
   'icon-SoundoffOutlined': lucide.VolumeX,
-  'icon-SoundoffdarkOutlined': lucide.VolumeX,
   'icon-VoiceinputOutlined': lucide.Mic,
   'icon-VoiceinputoffOutlined': lucide.MicOff,
-  'icon-VoiceinputoffdarkOutlined': lucide.MicOff,
 
   'icon-Arrow_Tools_Outlined': lucide.MoveUpRight,
   'icon-Casingshot_Tools_Outlined': lucide.MonitorSmartphone,

@@ -1,5 +1,6 @@
 import { currentWindow, cursorPosition, invoke, logFailure } from '@/bridge';
 import { trackEvent } from '@/services/usage';
+import { delay } from '@/ui/delay';
 import { WindowFrame } from '@/ui/WindowFrame';
 import { ModelCard } from './ModelCard';
 import { WRAP_MODELS, type WrapModel } from './models';
@@ -14,7 +15,7 @@ async function choose({ wrap: wrapName, isMobile }: WrapModel) {
     event_name: 'with_wrap',
     content: { from: 'WITH_WRAP', page_args: JSON.stringify({ wrapName, isMobile }) },
   });
-  if (!isMobile) await new Promise((resolve) => setTimeout(resolve, VANISH_MS));
+  if (!isMobile) await delay(VANISH_MS);
   await invoke('choose_wrap_event', {
     wrapName,
     isMobile: isMobile ?? false,

@@ -22,8 +22,8 @@ interface Props {
 
 export function Chat({ action, image, initialLanguage, onStart }: Props) {
   const [language, setLanguage] = useState(initialLanguage);
-  const { conversation, failure, regenerate } = useChat(action, image, language);
-  const { id, answer, followUps, followUpsLoading, done } = conversation;
+  const { conversation, regenerate } = useChat(action, image, language);
+  const { id, answer, followUps, followUpsLoading, done, failure } = conversation;
   const { copied, copy } = useCopy();
   const loading = !answer && !done;
 
@@ -53,7 +53,7 @@ export function Chat({ action, image, initialLanguage, onStart }: Props) {
   const footer = (
     <div className="-ml-2 flex gap-1">
       {answer && <CopyButton copied={copied} onClick={() => copy(answer)} />}
-      {(action !== 'extract' || failure || !id) && (
+      {(action !== 'extract' || failure !== undefined) && (
         <FooterButton icon="icon-SyncOutlined1" text="重新生成" onClick={regenerate} />
       )}
     </div>

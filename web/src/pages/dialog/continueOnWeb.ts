@@ -1,8 +1,7 @@
-import { message } from 'antd';
 import { openUrl } from '@/bridge';
 import { deployment } from '@/services/addresses';
 import { externalControllerscreenshotShareCreate } from '@/services/api';
-import { ReportedError } from '@/services/apiClient';
+import { reportOnce } from '@/services/apiClient';
 import { closeDialog } from './closeDialog';
 
 /** Opens the conversation on the web site, there to ask `question` if one is given. */
@@ -16,7 +15,6 @@ export async function continueOnWeb(conversationId: string, question?: string) {
     await openUrl(`${page}?shareId=${encodeURIComponent(share.shareId)}${asked}`);
     await closeDialog();
   } catch (error) {
-    console.error('请求失败', error);
-    if (!(error instanceof ReportedError)) message.error('请求失败');
+    reportOnce(error);
   }
 }

@@ -1,12 +1,14 @@
 import type { ChatEvent } from '@/services/eventStream';
 
-export interface Conversation {
+interface Conversation {
   /** Empty until the service has finished. */
   id: string;
   answer: string;
   followUps: string[];
   followUpsLoading: boolean;
   done: boolean;
+  /** Why the answer is missing or incomplete. */
+  failure?: string;
 }
 
 export const defaultConversation: Conversation = {
@@ -54,7 +56,7 @@ export function advance(now: Conversation, event: ChatEvent): Conversation {
     case 'conversation.chat.completed':
       return finished({ ...now, id });
     case 'conversation.chat.failed':
-      return finished({ ...now, id, answer: content });
+      return finished({ ...now, id, answer: content, failure: content });
     default:
       return now;
   }

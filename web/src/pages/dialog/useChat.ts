@@ -1,7 +1,6 @@
-import { message } from 'antd';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { chatControllerchat } from '@/services/api';
-import { ReportedError } from '@/services/apiClient';
+import { reportOnce } from '@/services/apiClient';
 import { readEvents } from '@/services/eventStream';
 import { uploadImage } from '@/services/upload';
 import { type AiAction, chatRequest } from './bots';
@@ -10,7 +9,6 @@ import { advance, defaultConversation, finished } from './conversation';
 /** Asks about a picture, again whenever the language changes. One chat runs at a time. */
 export function useChat(action: AiAction, image: string, language: string) {
   const [conversation, setConversation] = useState(defaultConversation);
-  const [failure, setFailure] = useState('');
   const running = useRef<AbortController>();
   // Shared by every chat, also while it is still on its way.
   const upload = useRef<Promise<string>>();
@@ -19,8 +17,8 @@ export function useChat(action: AiAction, image: string, language: string) {
     running.current?.abort();
     running.current = new AbortController();
     const { signal } = running.current;
-    setConversation(defaultConversation);
-    setFailure('');
+    let latest = defaultConversation;
+    setConversation(latest);
     try {
       upload.current ??= uploadImage(image).catch((error) => {
         upload.current = undefined;
@@ -32,17 +30,14 @@ export function useChat(action: AiAction, image: string, language: string) {
       );
       if (!stream) throw new Error('the answer has no body');
       for await (const event of readEvents(stream)) {
-        if (!signal.aborted) setConversation((now) => advance(now, event));
+        if (signal.aborted) return;
+        latest = advance(latest, event);
+        setConversation(latest);
       }
+      if (!latest.done) throw new Error('the answer broke off');
     } catch (error) {
-      if (signal.aborted) return;
-      if (!(error instanceof ReportedError)) {
-        console.error('请求失败', error);
-        message.error('请求失败');
-      }
-      setFailure(error instanceof ReportedError ? error.message : '请求失败');
+      if (!signal.aborted) setConversation(finished({ ...latest, failure: reportOnce(error) }));
     }
-    if (!signal.aborted) setConversation(finished);
   }, [action, image, language]);
 
   useEffect(() => {
@@ -50,5 +45,5 @@ export function useChat(action: AiAction, image: string, language: string) {
     return () => running.current?.abort();
   }, [regenerate]);
 
-  return { conversation, failure, regenerate };
+  return { conversation, regenerate };
 }

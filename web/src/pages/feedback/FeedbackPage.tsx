@@ -1,18 +1,20 @@
-import { Button, Checkbox, Input, message } from 'antd';
+import { Button, Input, message } from 'antd';
 import type { TextAreaRef } from 'antd/es/input/TextArea';
 import { useRef, useState } from 'react';
 import { currentWindow, invoke, showToast } from '@/bridge';
 import type { Feedback } from '@/services/api';
 import { trackEvent } from '@/services/usage';
+import { reportFailure } from '@/ui/reportFailure';
+import { type Choice, SingleChoice } from '@/ui/SingleChoice';
 import { WindowFrame } from '@/ui/WindowFrame';
 import { Attachments } from './Attachments';
 import { sendFeedback } from './sendFeedback';
 import { useAttachments } from './useAttachments';
 
-const TYPES = [
+const TYPES: Choice<Feedback['type']>[] = [
   { value: 1, label: '异常反馈' },
   { value: 2, label: '功能建议' },
-] as const;
+];
 
 const PHONE_NUMBER = /^1[3-9]\d{9}$/;
 
@@ -42,8 +44,7 @@ export default function FeedbackPage() {
       await invoke('create_window', { label: 'join_community_window' });
       await currentWindow.close();
     } catch (error) {
-      console.error('提交失败', error);
-      message.error('提交失败');
+      reportFailure('提交失败')(error);
     } finally {
       setBusy(false);
     }
@@ -52,12 +53,8 @@ export default function FeedbackPage() {
   return (
     <WindowFrame title="问题反馈" className="flex flex-col gap-3 px-6 pt-4 pb-5">
       <div>
-        <div className="flex gap-6">
-          {TYPES.map(({ value, label }) => (
-            <Checkbox key={value} checked={type === value} onChange={() => setType(value)}>
-              {label}
-            </Checkbox>
-          ))}
+        <div className="flex gap-4">
+          <SingleChoice choices={TYPES} value={type} onChoose={({ value }) => setType(value)} />
         </div>
         <p className="mt-1 text-secondary text-xs">异常反馈建议复现问题后点我提交</p>
       </div>

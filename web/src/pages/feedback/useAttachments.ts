@@ -1,6 +1,7 @@
 import { message } from 'antd';
 import { useState } from 'react';
 import { uploadFile } from '@/services/upload';
+import { reportFailure } from '@/ui/reportFailure';
 
 export const MAX_ATTACHMENTS = 4;
 const MAX_BYTES = 100 * 1024 * 1024;
@@ -31,8 +32,7 @@ export function useAttachments() {
       setList((now) => now.map((each) => (each.id === id ? { ...each, url } : each)));
       message.success('上传成功');
     } catch (error) {
-      console.error('上传失败', error);
-      message.error('上传失败');
+      reportFailure('上传失败')(error);
       remove(id);
     }
   }

@@ -1,12 +1,8 @@
 import { message } from 'antd';
 import { type AuxiliaryWindow, invoke, openUrl } from '@/bridge';
 import { deployment } from '@/services/addresses';
-import {
-  delay,
-  startScreenRecording,
-  startScreenshot,
-  startScrollScreenshot,
-} from './startCapture';
+import { delay } from '@/ui/delay';
+import { startScreenRecording, startScreenshot, startScrollScreenshot } from './startCapture';
 
 const MENU_CLOSE_MS = 200;
 

@@ -1,9 +1,8 @@
 import { currentWindow, invoke, log, logFailure, store } from '@/bridge';
+import { delay } from '@/ui/delay';
 
 // How long the desktop needs to take a hidden window off the screen.
 const FADE_OUT_MS = 180;
-
-export const delay = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** The back end shows the window again when the capture ends or is refused. */
 async function stepAside() {

@@ -3,10 +3,10 @@ import type { ReactNode } from 'react';
 import { dialog, emitTo, invoke, type Retention, useEvent, useSetting } from '@/bridge';
 import { openManualSaveFolder, openScreenshotsFolder } from '@/services/saveFolders';
 import { trackEvent } from '@/services/usage';
+import { type Choice, SingleChoice } from '@/ui/SingleChoice';
 import { WindowFrame } from '@/ui/WindowFrame';
 import { FolderBox } from './FolderBox';
 import { MigrationDialog } from './MigrationDialog';
-import { type Choice, SingleChoice } from './SingleChoice';
 
 /** From the longest to the shortest. */
 const RETENTIONS: Choice<Retention>[] = [

@@ -3,8 +3,9 @@ import { type KeyboardEvent, type MouseEvent, useRef, useState } from 'react';
 import { emit, globalShortcut, invoke, useEvent, useSetting } from '@/bridge';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont } from '@/ui/IconFont';
+import { reportFailure } from '@/ui/reportFailure';
 import { endsRecording, type Recording, record, spell } from './combination';
-import { chooseSuggestion, clear, commitRecorded, reportFailure, reset } from './globalShortcuts';
+import { chooseSuggestion, clear, commitRecorded, reset } from './globalShortcuts';
 import type { GlobalRow } from './rows';
 
 const HINT = <span className="text-xs">按下键盘设置或使用下方推荐</span>;

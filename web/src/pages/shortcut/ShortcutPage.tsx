@@ -8,9 +8,10 @@ import {
   withToolShortcut,
 } from '@/editor/shortcuts/appShortcuts';
 import { IconFont, type IconId } from '@/ui/IconFont';
+import { reportFailure } from '@/ui/reportFailure';
 import { WindowFrame } from '@/ui/WindowFrame';
 import { GlobalShortcutBox } from './GlobalShortcutBox';
-import { reportFailure, resetAll } from './globalShortcuts';
+import { resetAll } from './globalShortcuts';
 import { GLOBAL_ROWS, TOOL_ROWS } from './rows';
 
 const NO_SHADOWS = { components: { Button: { defaultShadow: 'none' } } };

@@ -65,8 +65,3 @@ export async function resetAll() {
   await invoke('sync_global_shortcut_event');
   message.success('全局快捷键已重置为默认值');
 }
-
-export const reportFailure = (text: string) => (error: unknown) => {
-  console.error(`${text}:`, error);
-  message.error(text);
-};

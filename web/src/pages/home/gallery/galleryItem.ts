@@ -19,6 +19,8 @@ export interface GalleryFolders {
   data: string;
   /** The user's gallery folder; without one the files lie among the application's data. */
   custom?: string;
+  /** The folder of each file that a failed move left behind, by the file's name. */
+  stranded?: Map<string, string>;
 }
 
 const DURATION = /_(\d+)s/;
@@ -43,12 +45,14 @@ export function galleryItem(
     fileType === 'png'
       ? ['Screenshots', fileName]
       : ['ScreenRecordings', `${fileName.split('_')[0]}.${fileType}`];
+  const folder =
+    folders.stranded?.get(sourceName) || folders.custom || joinPath(folders.data, ownFolder);
   return {
     fileName,
     date: parseShotTime(fileName),
     fileType,
     thumbnailPath: joinPath(folders.data, 'Thumbnails', fileName),
-    rootPath: joinPath(folders.custom || joinPath(folders.data, ownFolder), sourceName),
+    rootPath: joinPath(folder, sourceName),
     durationFormat: fileType === 'mp4' ? formatDuration(Number(seconds)) : undefined,
     version,
   };

@@ -22,12 +22,25 @@ const { getState, setState } = useGalleryStore;
 
 export const galleryItems = () => getState().items ?? [];
 
+async function strandedFiles(): Promise<Map<string, string>> {
+  const folderOf = new Map<string, string>();
+  for (const folder of (await store.get('former_screenshots_paths')) ?? []) {
+    // A folder on an unplugged drive has nothing to show for now.
+    for (const { name } of await fs.readDir(folder).catch(() => [])) folderOf.set(name, folder);
+  }
+  return folderOf;
+}
+
 let folderSettled = false;
 
 async function galleryFolders(): Promise<GalleryFolders> {
   if (!folderSettled) await invoke('handle_custom_dir');
   folderSettled = true;
-  return { data: appInfo().dirs.data, custom: await store.get('custom_screenshots_path') };
+  return {
+    data: appInfo().dirs.data,
+    custom: await store.get('custom_screenshots_path'),
+    stranded: await strandedFiles(),
+  };
 }
 
 /** Reads every item from the disk, where the thumbnails are the only index. */

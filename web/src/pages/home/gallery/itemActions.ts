@@ -3,6 +3,7 @@ import { clipboard, freshFileUrl, fs, invoke, logFailure, type PreviewData } fro
 import { pinLabel } from '@/services/pinLabel';
 import { showIfNotOpened } from '@/services/saveFolders';
 import { trackEvent } from '@/services/usage';
+import { reportFailure } from '@/ui/reportFailure';
 import { refreshScreenshots } from '../appFolders';
 import type { GalleryItem } from './galleryItem';
 import { forgetItem, useGalleryStore } from './galleryStore';
@@ -20,13 +21,6 @@ async function sourceIsMissing({ rootPath, fileType }: GalleryItem): Promise<boo
   // The back end drops the thumbnail, unless the file may only be out of reach for now.
   await refreshScreenshots().catch(logFailure('删除缩略图失败:'));
   return true;
-}
-
-function reportFailure(text: string) {
-  return (error: unknown) => {
-    console.error(`${text}:`, error);
-    message.error(text);
-  };
 }
 
 export async function openItem(item: GalleryItem, mode: PreviewData['mode']) {

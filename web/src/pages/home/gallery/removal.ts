@@ -1,6 +1,6 @@
 import { message } from 'antd';
 import { dirName, fs, invoke, logFailure, showToast, store } from '@/bridge';
-import { ensureAppFolders } from '../appFolders';
+import { ensureAppFolders, refreshScreenshots } from '../appFolders';
 import { expiredItems, type GalleryItem, isOwnName } from './galleryItem';
 import { listItems, loadGallery } from './galleryStore';
 
@@ -28,9 +28,12 @@ async function removeAll(items: GalleryItem[]): Promise<boolean> {
   return allRemoved;
 }
 
+/** The back end refreshes only after the moves before it, so none of these files is on its way. */
+const itemsAtRest = () => refreshScreenshots().then(listItems);
+
 export async function applyRetention(retention: string) {
   if (retention === 'permanent') return;
-  const expired = expiredItems(await listItems(), retention, Date.now());
+  const expired = expiredItems(await itemsAtRest(), retention, Date.now());
   if (!(await removeAll(expired))) message.error('部分过期图片删除失败');
   await loadGallery();
 }
@@ -40,7 +43,7 @@ export async function applyStoredRetention() {
 }
 
 export async function clearPics() {
-  const cleared = await listItems().then(removeAll, logFailure('图片清除失败'));
+  const cleared = await itemsAtRest().then(removeAll, logFailure('图片清除失败'));
   await (cleared ? showToast('success', '清除成功') : showToast('error', '清除失败'));
   await loadGallery();
   await ensureAppFolders();
