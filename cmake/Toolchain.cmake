@@ -10,6 +10,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS)
 
+set(KORVO_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
+if(KORVO_SANITIZE)
+  # Instrumented code takes several times as long to optimise as the tests take to run.
+  set(CMAKE_CXX_FLAGS_RELEASE "-O0 -g1")
+  add_compile_options(-fsanitize=${KORVO_SANITIZE} -fno-sanitize-recover=all)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${KORVO_SANITIZE})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.
