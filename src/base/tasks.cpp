@@ -1,5 +1,9 @@
 #include "base/tasks.h"
 
+#include <mutex>
+#include <queue>
+
+#include <QCoreApplication>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -11,18 +15,45 @@ namespace {
 // Workers mostly wait (for ffmpeg, the network, the disk), so cores are not the limit.
 constexpr int kMaxWorkers = 32;
 
-void run_guarded(const Tasks::Job& job) {
-  try {
-    job();
-  } catch (const std::exception& error) {
-    log::error("A task failed: {}", error.what());
-  }
-}
-
 }  // namespace
 
+// Jobs on their way to another thread. Qt only wakes that thread, once for each job: its own
+// queues would serve as well, but ThreadSanitizer cannot see their locks.
+class Tasks::Queue final : public QObject, public QRunnable {
+ public:
+  Queue() { setAutoDelete(false); }
+
+  void push(Job job) {
+    const std::lock_guard lock(mutex_);
+    jobs_.push(std::move(job));
+  }
+
+  void run() override {
+    try {
+      pop()();
+    } catch (const std::exception& error) {
+      log::error("A task failed: {}", error.what());
+    }
+  }
+
+ private:
+  void customEvent(QEvent*) override { run(); }
+
+  Job pop() {
+    const std::lock_guard lock(mutex_);
+    Job job = std::move(jobs_.front());
+    jobs_.pop();
+    return job;
+  }
+
+  std::mutex mutex_;
+  std::queue<Job> jobs_;
+};
+
 Tasks::Tasks()
-    : main_thread_(std::make_unique<QObject>()), workers_(std::make_unique<QThreadPool>()) {
+    : for_main_thread_(std::make_unique<Queue>()),
+      for_workers_(std::make_unique<Queue>()),
+      workers_(std::make_unique<QThreadPool>()) {
   workers_->setMaxThreadCount(kMaxWorkers);
 }
 
@@ -31,27 +62,25 @@ Tasks::~Tasks() {
 }
 
 void Tasks::run(Job work) {
-  workers_->start([work = std::move(work)] { run_guarded(work); });
+  for_workers_->push(std::move(work));
+  workers_->start(for_workers_.get());
 }
 
 void Tasks::post(Job job) {
-  QMetaObject::invokeMethod(main_thread_.get(), unless_stopped(std::move(job)),
-                            Qt::QueuedConnection);
+  for_main_thread_->push([this, job = std::move(job)] {
+    if (!stop_.stop_requested()) job();
+  });
+  QCoreApplication::postEvent(for_main_thread_.get(), new QEvent(QEvent::User));
 }
 
 void Tasks::after(std::chrono::milliseconds delay, Job job) {
-  QTimer::singleShot(delay, Qt::PreciseTimer, main_thread_.get(), unless_stopped(std::move(job)));
+  QTimer::singleShot(delay, Qt::PreciseTimer, for_main_thread_.get(),
+                     [this, job = std::move(job)] { post(job); });
 }
 
 void Tasks::shut_down() {
   stop_.request_stop();
   workers_->waitForDone();
-}
-
-Tasks::Job Tasks::unless_stopped(Job job) const {
-  return [this, job = std::move(job)] {
-    if (!stop_.stop_requested()) run_guarded(job);
-  };
 }
 
 }  // namespace korvo

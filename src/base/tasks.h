@@ -9,7 +9,6 @@
 
 #include "base/result.h"
 
-class QObject;
 class QThreadPool;
 
 namespace korvo {
@@ -59,10 +58,11 @@ class Tasks {
     }
   }
 
-  Job unless_stopped(Job job) const;
+  class Queue;
 
   std::stop_source stop_;
-  std::unique_ptr<QObject> main_thread_;
+  std::unique_ptr<Queue> for_main_thread_;
+  std::unique_ptr<Queue> for_workers_;
   std::unique_ptr<QThreadPool> workers_;
 };
 
