@@ -14,6 +14,9 @@ set(KORVO_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize 
 if(KORVO_SANITIZE)
   # Instrumented code takes several times as long to optimise as the tests take to run.
   set(CMAKE_CXX_FLAGS_RELEASE "-O0 -g1")
+  # Most of a file's time goes into the headers, which a batch of files reads only once.
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
   add_compile_options(-fsanitize=${KORVO_SANITIZE} -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${KORVO_SANITIZE})

@@ -1,11 +1,10 @@
 #include "base/tasks.h"
 
-#include <mutex>
-#include <queue>
-
 #include <QCoreApplication>
 #include <QThreadPool>
 #include <QTimer>
+#include <mutex>
+#include <queue>
 
 #include "base/log.h"
 
