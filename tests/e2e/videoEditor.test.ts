@@ -4,6 +4,7 @@ import { fileURLToPath } from 'node:url';
 import { beforeEach, expect, test } from 'vitest';
 import { type AppWindow, centre, launch, Picture, type Rect, startDesktop, until } from './harness';
 import { probeMedia } from './harness/media';
+import { beginRecording, chooseRecordingRegion } from './harness/recorder';
 import {
   colourNumber,
   colourRuns,
@@ -154,6 +155,23 @@ test('a text and a turned image land where the board showed them', async () => {
       expect(Math.abs(after[side] / scale - before[side]), `${colour} ${side}`).toBeLessThan(2);
     }
   }
+});
+
+test('a GIF recording goes from the bar through the editor into a file', async () => {
+  const region = { x: 40, y: 40, width: 400, height: 300 };
+  const panel = await chooseRecordingRegion(app, desktop, region);
+  await panel.click('格式');
+  await panel.click('GIF');
+  const bar = await beginRecording(app, panel);
+  await bar.click('结束录制');
+
+  const editor = await app.window('video_crop_window_');
+  await desktop.windowTitled('GIF编辑');
+  await editor.find({ css: 'button:enabled', text: '导出' });
+  const length = await editor.page.$eval('video', (video) => video.duration);
+  const { duration, ...picture } = await probeMedia(await exportFrom(editor));
+  expect(picture).toEqual({ width: 400, height: 300, hasSound: false });
+  expect(Math.abs(duration - length)).toBeLessThan(0.15);
 });
 
 test('an export that fails or is cancelled brings the editor back, with nothing lost', async () => {
