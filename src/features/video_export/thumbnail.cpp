@@ -18,13 +18,16 @@ Result<> make_video_thumbnail(const Path& ffmpeg, const Path& video, ffmpeg::Sec
     return fail("无法创建 Thumbnails 目录: {}", made.error());
   }
   // The picture at one second, unless the clip may have none that late.
-  const char* time = length.count() >= 1.25 ? "1" : "0";
+  const ffmpeg::Arguments seek{"-ss", length.count() >= 1.25 ? "1" : "0"};
+  // Seeking the input is quicker, but a GIF's frames each build on the one before.
+  ffmpeg::Arguments arguments{"-threads", "1", "-i", video.string()};
+  arguments.insert(video.extension() == ".gif" ? arguments.end() : arguments.begin(), seek.begin(),
+                   seek.end());
+  ffmpeg::append(arguments, {"-vframes", "1", "-update", "1", "-vf",
+                             "scale=228:176:force_original_aspect_ratio=decrease:flags=area"});
+
   PendingFile pending(thumbnail);
-  const auto ran =
-      run_into(ffmpeg,
-               {"-i", video.string(), "-ss", time, "-vframes", "1", "-update", "1", "-vf",
-                "scale=228:176:force_original_aspect_ratio=decrease:flags=area"},
-               pending.path());
+  const auto ran = run_into(ffmpeg, std::move(arguments), pending.path());
   if (!ran) return fail("执行 ffmpeg 提取预览图失败: {}", ran.error());
   if (!is_file(pending.path())) return fail("预览图文件未生成");
   return pending.commit();

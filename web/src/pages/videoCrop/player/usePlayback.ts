@@ -1,5 +1,5 @@
-import { message } from 'antd';
 import { type SyntheticEvent, useEffect, useRef } from 'react';
+import { reportFailure } from '@/ui/reportFailure';
 import { useExportSettings, useVideoStore } from '../stores';
 import { timeAt } from './trim';
 
@@ -56,8 +56,7 @@ export function usePlayback() {
   }
 
   function onError({ currentTarget: video }: SyntheticEvent<HTMLVideoElement>) {
-    console.error('视频加载失败:', video.error?.message);
-    message.error('视频加载失败');
+    reportFailure('视频加载失败')(video.error?.message);
     useVideoStore.setState({ playing: false });
   }
 

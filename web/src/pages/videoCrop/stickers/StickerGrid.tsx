@@ -2,6 +2,7 @@ import { message } from 'antd';
 import { type ReactNode, type UIEvent, useEffect, useRef } from 'react';
 import { fileUrl } from '@/bridge';
 import { IconFont } from '@/ui/IconFont';
+import { reportFailure } from '@/ui/reportFailure';
 import { useGifEdit } from '../GifEditProvider';
 import { downloadSticker, type Sticker } from './sticker';
 import { GRID, TILE } from './tile';
@@ -26,8 +27,7 @@ function StickerTile({ sticker, onCached }: { sticker: Sticker; onCached(path: s
       await work;
       message.success(success);
     } catch (error) {
-      console.error(`${failure}:`, error);
-      message.error(failure);
+      reportFailure(failure)(error);
     }
   }
 

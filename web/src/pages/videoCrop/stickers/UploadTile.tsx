@@ -1,6 +1,7 @@
 import { message } from 'antd';
 import type { ChangeEvent } from 'react';
 import { IconFont } from '@/ui/IconFont';
+import { reportFailure } from '@/ui/reportFailure';
 import { useGifEdit } from '../GifEditProvider';
 import { uploadRefusal } from './sticker';
 import { TILE } from './tile';
@@ -22,8 +23,7 @@ export function UploadTile() {
       await handleAddImage(URL.createObjectURL(image), 'custom_sticker');
       message.success('自定义贴纸上传成功');
     } catch (error) {
-      console.error('上传贴纸失败:', error);
-      message.error('上传贴纸失败');
+      reportFailure('上传贴纸失败')(error);
     }
   }
 

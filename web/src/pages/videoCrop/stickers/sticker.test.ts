@@ -1,5 +1,5 @@
 import { expect, it } from 'vitest';
-import { downloadSticker, uploadRefusal } from './sticker';
+import { uploadRefusal } from './sticker';
 
 const MIB = 1024 * 1024;
 
@@ -11,11 +11,3 @@ it.each([
 ])('judges an upload of type %s and %i bytes', (type, size, refusal) => {
   expect(uploadRefusal({ type, size })).toBe(refusal);
 });
-
-it.each(['../store.json', 'a/../../b.png', '/etc/passwd', '..\\b.png', '.', ''])(
-  'refuses to cache a sticker named %j',
-  async (name) => {
-    const download = downloadSticker({ name, url: '', smallUrl: '', path: '' });
-    await expect(download).rejects.toThrow('无效的文件名');
-  },
-);

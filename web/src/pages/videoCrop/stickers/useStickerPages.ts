@@ -1,6 +1,6 @@
-import { message } from 'antd';
 import { useCallback, useEffect, useState } from 'react';
 import { pageQueryStickers } from '@/services/api';
+import { reportFailure } from '@/ui/reportFailure';
 import { type Sticker, withCachedPath } from './sticker';
 
 const PAGE_SIZE = 15;
@@ -33,8 +33,7 @@ export function useStickerPages(categoryId: number) {
           hasMore,
         }));
       } catch (error) {
-        console.error('获取贴纸失败:', error);
-        message.error('获取贴纸失败');
+        reportFailure('获取贴纸失败')(error);
       }
       setListing((now) => ({ ...now, loading: false }));
     },

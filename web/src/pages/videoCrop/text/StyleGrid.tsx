@@ -1,7 +1,7 @@
-import { message } from 'antd';
 import { useEffect, useState } from 'react';
 import { listPresetStyles } from '@/services/api';
 import { IconFont } from '@/ui/IconFont';
+import { reportFailure } from '@/ui/reportFailure';
 import type { TextStyle } from './textConfig';
 
 export interface PresetStyle {
@@ -24,8 +24,7 @@ async function requestStyles(): Promise<PresetStyle[]> {
     const records = (await listPresetStyles()) ?? [];
     return records.flatMap(({ styleJson }) => (styleJson ? [JSON.parse(styleJson)] : []));
   } catch (error) {
-    console.error('获取预设样式失败:', error);
-    message.error('获取预设样式失败');
+    reportFailure('获取预设样式失败')(error);
     return [];
   }
 }

@@ -1,6 +1,7 @@
 import { Button, Input, message } from 'antd';
 import { useEffect, useState } from 'react';
 import { hasService } from '@/services/api';
+import { reportFailure } from '@/ui/reportFailure';
 import { useGifEdit } from '../GifEditProvider';
 import { EffectFields } from './EffectFields';
 import { FontFields } from './FontFields';
@@ -44,8 +45,7 @@ export function TextTab() {
       await edit.addTextElement({ ...config, text });
       message.success('文字添加成功');
     } catch (error) {
-      console.error('添加文字失败:', error);
-      message.error('添加文字失败');
+      reportFailure('添加文字失败')(error);
     }
     setAdding(false);
   }

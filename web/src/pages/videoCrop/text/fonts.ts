@@ -1,7 +1,7 @@
-import { message } from 'antd';
 import { fileUrl } from '@/bridge';
 import { staticUrl } from '@/services/addresses';
 import { hasService, listFonts } from '@/services/api';
+import { reportFailure } from '@/ui/reportFailure';
 import { cacheAsset } from '../assetCache';
 
 export interface FontDescriptor {
@@ -40,8 +40,7 @@ async function requestFonts(): Promise<FontDescriptor[]> {
     const records = (await listFonts()) ?? [];
     return records.map(({ fontJson }) => JSON.parse(fontJson || '{}')).filter(({ name }) => name);
   } catch (error) {
-    console.error('获取字体列表失败:', error);
-    message.error('获取字体列表失败');
+    reportFailure('获取字体列表失败')(error);
     return [];
   }
 }
