@@ -10,7 +10,7 @@ const chats: ServerResponse[] = [];
 const service = await startService({
   'POST /externalApi/v1/createShare': () => success({ shareId: 's&1' }),
 });
-const desktop = await startDesktop();
+const desktop = await startDesktop({ size: '1920x720', sound: false });
 const app = await launch(desktop, {
   args: ['--autostart'],
   deployment: { ...service.deployment, websiteUrl: 'https://ai.example' },
@@ -45,7 +45,7 @@ async function open(actionType: string, codes: object[] = [], on: App = app) {
 
 test('an answer streams in as text, grows the window, is copied and goes on on the web', async () => {
   const dialog = await open('explain');
-  expect(await dialog.bounds()).toEqual({ x: 750, y: 320, width: 420, height: 240 });
+  expect(await dialog.bounds()).toEqual({ x: 750, y: 140, width: 420, height: 240 });
   const stream = await chat();
   const [request] = service.posted<{ botCode: string; files: { fileUrl: string }[] }>(CHAT);
   expect(request.botCode).toBe('AI_IMG_SUMMARY');
@@ -63,7 +63,7 @@ test('an answer streams in as text, grows the window, is copied and goes on on t
   stream.write(
     `no colon\n\n${delta(lines)}${event('message.completed', { type: 'follow_up', content: '为什么 & 怎样?' })}`,
   );
-  await expect.poll(async () => (await dialog.bounds())?.height).toBe(599);
+  await expect.poll(() => dialog.bounds()).toMatchObject({ y: 720 - 599, height: 599 });
   await dialog.find('为什么 & 怎样?');
 
   // Pinned, the dialog outlives the hand-over, which has to wait for the conversation's id.

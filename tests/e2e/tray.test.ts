@@ -34,7 +34,6 @@ const isIconShown = async () => {
 const app = await launch(desktop, {
   args: ['--autostart'],
   deployment: SITES,
-  store: { has_seen_newcomer_guide: true },
 });
 const loginEntry = desktop.path('.config/autostart/korvo-screenshot.desktop');
 

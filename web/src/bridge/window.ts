@@ -49,6 +49,20 @@ async function isCapturePanelVisible(): Promise<boolean> {
   return windows.some(({ label, visible }) => visible && CAPTURE_PANELS.includes(label));
 }
 
+/** Moves the window up if, at this logical height, it reaches below its monitor. */
+export async function liftOntoMonitor(height: number) {
+  const [{ x, y }, monitors] = await Promise.all([
+    currentWindow.innerPosition(),
+    availableMonitors(),
+  ]);
+  const monitor = monitors.find(
+    (m) => x >= m.x && x < m.x + m.width && y >= m.y && y < m.y + m.height,
+  );
+  if (!monitor) return;
+  const lowest = monitor.y + Math.max(monitor.height - physical(height), 0);
+  if (y > lowest) await call('set_position', { x, y: lowest });
+}
+
 /** Resizes the window in logical pixels and focuses it, unless a capture holds the focus. */
 export async function setWindowResize(width: number, height: number) {
   await currentWindow.setLogicalSize({ width, height });

@@ -1,5 +1,12 @@
 import { type RefObject, useEffect, useState } from 'react';
-import { type DialogData, dragMoving, setWindowResize, useAnnounce, useEvent } from '@/bridge';
+import {
+  type DialogData,
+  dragMoving,
+  liftOntoMonitor,
+  setWindowResize,
+  useAnnounce,
+  useEvent,
+} from '@/bridge';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont } from '@/ui/IconFont';
 import { botCodeMap, isAiAction } from './bots';
@@ -17,9 +24,10 @@ const FRAME_HEIGHT = 81;
 function useWindowFitted(content: RefObject<HTMLElement>) {
   useEffect(() => {
     if (!content.current) return;
-    const observer = new ResizeObserver(([{ contentRect }]) =>
-      setWindowResize(WIDTH, Math.ceil(contentRect.height) + FRAME_HEIGHT),
-    );
+    const observer = new ResizeObserver(([{ contentRect }]) => {
+      const height = Math.ceil(contentRect.height) + FRAME_HEIGHT;
+      setWindowResize(WIDTH, height).then(() => liftOntoMonitor(height));
+    });
     observer.observe(content.current);
     return () => observer.disconnect();
   }, [content]);
