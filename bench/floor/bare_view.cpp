@@ -12,7 +12,6 @@
 
 #include <unistd.h>
 
-#include "imaging/bmp.h"
 #include "imaging/codec.h"
 #include "shell/schemes.h"
 #include "shell/web_engine.h"
@@ -23,7 +22,8 @@ int main(int argc, char** argv) {
   WebEngine engine(argv[0], {});
   const auto picture = imaging::load(argv[1]);
   if (!picture) return 1;
-  const auto bitmap = std::make_shared<std::string>(imaging::encode_bmp(*picture));
+  const auto bitmap =
+      MemoryFiles::File::of("image/bmp", *imaging::encode_for(*picture, "picture.bmp"));
 
   QWebEngineView view;
   view.setPage(new QWebEnginePage(&engine.profile(), &view));
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   int shown = 0;
   const auto show = [&] {
     const std::string name = std::to_string(++shown);
-    engine.memory_files().publish(name, {"image/bmp", bitmap});
+    engine.memory_files().publish(name, bitmap);
     view.page()->runJavaScript(QString("picture.src = 'korvo-file://memory/%1'").arg(shown));
     view.show();
   };

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace korvo {
 
@@ -12,7 +13,14 @@ class MemoryFiles {
  public:
   struct File {
     std::string content_type;
-    std::shared_ptr<const std::string> bytes;
+    std::string_view bytes;
+    // Whatever holds the bytes.
+    std::shared_ptr<const void> owner;
+
+    static File of(std::string content_type, std::string bytes) {
+      const auto owner = std::make_shared<const std::string>(std::move(bytes));
+      return {std::move(content_type), *owner, owner};
+    }
   };
 
   void publish(const std::string& name, File file) { files_[name] = std::move(file); }

@@ -21,12 +21,12 @@ constexpr char kMemoryHost[] = "memory";
 // Reads shared bytes in place.
 class SharedBuffer final : public QBuffer {
  public:
-  explicit SharedBuffer(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {
-    setData(QByteArray::fromRawData(bytes_->data(), std::ssize(*bytes_)));
+  explicit SharedBuffer(const MemoryFiles::File& file) : owner_(file.owner) {
+    setData(QByteArray::fromRawData(file.bytes.data(), std::ssize(file.bytes)));
   }
 
  private:
-  std::shared_ptr<const std::string> bytes_;
+  std::shared_ptr<const void> owner_;
 };
 
 void reply_with(QWebEngineUrlRequestJob* job, const QByteArray& content_type,
@@ -39,7 +39,7 @@ void reply_with(QWebEngineUrlRequestJob* job, const QByteArray& content_type,
 
 void reply_with(QWebEngineUrlRequestJob* job, const MemoryFiles::File& file) {
   reply_with(job, QByteArray::fromStdString(file.content_type),
-             std::make_unique<SharedBuffer>(file.bytes));
+             std::make_unique<SharedBuffer>(file));
 }
 
 class PageHandler final : public QWebEngineUrlSchemeHandler {
@@ -50,7 +50,7 @@ class PageHandler final : public QWebEngineUrlSchemeHandler {
   void requestStarted(QWebEngineUrlRequestJob* job) override {
     auto asset = find_asset(pages_, job->requestUrl().path(QUrl::FullyEncoded).toStdString());
     if (!asset) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-    reply_with(job, {asset->content_type, std::make_shared<std::string>(std::move(asset->bytes))});
+    reply_with(job, MemoryFiles::File::of(asset->content_type, std::move(asset->bytes)));
   }
 
  private:

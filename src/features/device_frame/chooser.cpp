@@ -18,8 +18,8 @@ Result<Previews> draw_previews() {
   for (const ModelConfig& model : all_models()) {
     auto png = imaging::encode_png(draw_preview(model));
     if (!png) return fail(png.error());
-    previews[Path(model.name).stem().string() + "_preview.png"] = {
-        "image/png", std::make_shared<std::string>(*std::move(png))};
+    previews[Path(model.name).stem().string() + "_preview.png"] =
+        MemoryFiles::File::of("image/png", *std::move(png));
   }
   return previews;
 }

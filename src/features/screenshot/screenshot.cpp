@@ -5,7 +5,6 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "features/screenshot/snap_targets.h"
-#include "imaging/bmp.h"
 #include "shell/commands.h"
 #include "windows/context.h"
 
@@ -14,18 +13,25 @@ namespace {
 
 constexpr char kTag[] = "[截图][open_screenshot_event]";
 
+// The page paints the very pixels that the crops read: nothing is encoded or copied for it.
+MemoryFiles::File raw_pixels(const imaging::SharedImage& image) {
+  const auto pixels = image->pixels();
+  return {"application/octet-stream",
+          {reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()},
+          image};
+}
+
 }  // namespace
 
 // All that the panel needs, made on a worker.
 struct Screenshot::Shot {
   imaging::Image desktop;
-  std::string bitmap;
   Json window_positions;
 };
 
 Screenshot::Screenshot(Context& context)
     : context_(context), frozen_(context.tasks, context.folders.temp) {
-  context.panels.screenshot.on_hidden([this] { context_.memory_files.withdraw(bitmap_name_); });
+  context.panels.screenshot.on_hidden([this] { context_.memory_files.withdraw(pixels_name_); });
 }
 
 void Screenshot::open(const std::string& from) {
@@ -58,8 +64,7 @@ void Screenshot::capture(const platform::MonitorLayout& layout, const std::strin
   in_progress_ = true;
   const auto take = [this, layout] {
     return capture_desktop(screen_, layout).map([&](imaging::Image desktop) {
-      std::string bitmap = imaging::encode_bmp(desktop);
-      return Shot{std::move(desktop), std::move(bitmap), window_positions(*window_list_, layout)};
+      return Shot{std::move(desktop), window_positions(*window_list_, layout)};
     });
   };
   context_.tasks.run(take, [=, this](Result<Shot> shot) {
@@ -76,15 +81,14 @@ void Screenshot::capture(const platform::MonitorLayout& layout, const std::strin
 void Screenshot::show(Shot shot, const platform::MonitorLayout& layout, const std::string& from) {
   frozen_.replace({imaging::share(std::move(shot.desktop)), layout.bounds.origin()});
   // A new name each time, so that the engine cannot answer from its cache.
-  bitmap_name_ = fmt::format("screenshot_bg_{}.bmp", unique_timestamp_ms());
-  context_.memory_files.publish(
-      bitmap_name_, {"image/bmp", std::make_shared<std::string>(std::move(shot.bitmap))});
+  pixels_name_ = fmt::format("screenshot_bg_{}.rgba", unique_timestamp_ms());
+  context_.memory_files.publish(pixels_name_, raw_pixels(frozen_.current().image));
 
   CapturePanel& panel = context_.panels.screenshot;
   Window& window = panel.window();
   panel.cover(layout);
   window.emit("screenshot_data", {{"fileName", FrozenDesktop::kFileName},
-                                  {"imageUrl", "korvo-file://memory/" + bitmap_name_},
+                                  {"pixelsUrl", "korvo-file://memory/" + pixels_name_},
                                   {"label", window.label()},
                                   {"width", layout.bounds.width},
                                   {"height", layout.bounds.height},

@@ -39,7 +39,7 @@ class Screenshot {
   FrozenDesktop frozen_;
   bool in_progress_ = false;
   // The name under which the panel's page loads the capture, while it is shown.
-  std::string bitmap_name_;
+  std::string pixels_name_;
 };
 
 }  // namespace korvo::screenshot

@@ -4,7 +4,6 @@
 
 #include "base/encoding.h"
 #include "base/files.h"
-#include "imaging/bmp.h"
 #include "imaging/data_url.h"
 #include "imaging/png.h"
 #include "support/pictures.h"
@@ -13,9 +12,8 @@
 namespace korvo::imaging {
 namespace {
 
-TEST(Codec, PngAndBmpKeepEveryPixel) {
-  Image image = coordinate_picture({0, 0, 301, 7});  // BMP pads rows of this width
-  EXPECT_EQ(decode(encode_bmp(image)), image);
+TEST(Codec, PngKeepsEveryPixel) {
+  Image image = coordinate_picture({0, 0, 301, 7});
   image.at(3, 3) = {200, 100, 50, 7};
   EXPECT_EQ(decode(*encode_png(image)), image);
   EXPECT_FALSE(encode_png(Image()));
@@ -36,7 +34,7 @@ TEST(Codec, SavesByExtensionAndLoadsByContent) {
 
 TEST(Codec, RefusesWhatIsNoSoundPicture) {
   const std::string png = *encode_png(coordinate_picture({0, 0, 200, 200}));
-  std::string huge = encode_bmp(Image({1, 1}));
+  std::string huge = *encode_for(Image({1, 1}), "small.bmp");
   huge.replace(18, 8, std::string("\xff\x7f\0\0\xff\x7f\0\0", 8));
 
   EXPECT_FALSE(decode(""));

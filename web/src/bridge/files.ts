@@ -28,16 +28,19 @@ export const fs = {
 };
 
 /** Loads a `fileUrl` or a `memoryUrl`; the engine's `fetch` refuses custom schemes. */
-export function loadBlob(url: string): Promise<Blob> {
+function load<Body>(url: string, as: XMLHttpRequestResponseType): Promise<Body> {
   return new Promise((resolve, reject) => {
     const request = new XMLHttpRequest();
     request.open('GET', url);
-    request.responseType = 'blob';
+    request.responseType = as;
     request.onload = () => resolve(request.response);
     request.onerror = () => reject(new Error(`cannot load ${url}`));
     request.send();
   });
 }
+
+export const loadBlob = (url: string) => load<Blob>(url, 'blob');
+export const loadBytes = (url: string) => load<ArrayBuffer>(url, 'arraybuffer');
 
 /** The address of a PNG that a command answered as base64 text, which is empty when it failed. */
 export function pngDataUrl(base64: string): string {

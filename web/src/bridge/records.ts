@@ -51,8 +51,8 @@ export interface DialogData {
 /** The size is in physical pixels. */
 export interface ScreenshotData extends Size {
   fileName: string;
-  /** The picture in the back end's memory; the file is written later. */
-  imageUrl: string;
+  /** Raw RGBA rows in the back end's memory; the file is written later. */
+  pixelsUrl: string;
   label: string;
   mainScaleFactor: number;
   from: ScreenshotSource;

@@ -14,6 +14,7 @@ import {
 import { isActionRunning, runAction } from './actions';
 import { ColorPickerTooltip } from './colour/ColorPickerTooltip';
 import { EditorLayer } from './EditorLayer';
+import { FrozenDesktop } from './FrozenDesktop';
 import { OperationBar } from './OperationBar';
 
 /** A capture started for one of these needs no toolbar: the first region goes straight to the AI. */
@@ -47,7 +48,7 @@ export function CapturePanel({ capture, colourMode }: CapturePanelProps) {
   const page = toPage(pageArea(capture), window.devicePixelRatio);
   const region = useSettledRegion();
   const isEditing = useScreenStore((state) => state.operation === 'leafer');
-  const [picture, setPicture] = useState<HTMLImageElement>();
+  const [picture, setPicture] = useState<HTMLCanvasElement>();
   const sourceAction = SOURCE_ACTIONS[capture.from];
 
   useEffect(() => {
@@ -72,14 +73,7 @@ export function CapturePanel({ capture, colourMode }: CapturePanelProps) {
       onContextMenu={() => runAction('cancel')}
       onDoubleClick={copyOnDoubleClick}
     >
-      <img
-        className="screenshots-background-image pointer-events-none h-full w-full [image-rendering:pixelated]"
-        src={capture.imageUrl}
-        alt=""
-        decoding="sync"
-        onLoad={(event) => setPicture(event.currentTarget)}
-        onError={() => console.error('Failed to load image for color picking')}
-      />
+      <FrozenDesktop capture={capture} onPainted={setPicture} />
       {isEditing && region && <EditorLayer capture={capture} region={region} />}
       {/* Built only once there is a region: it must delay neither the picture nor the drag. */}
       {region && !sourceAction && <OperationBar capture={capture} page={page} />}

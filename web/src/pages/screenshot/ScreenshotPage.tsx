@@ -31,6 +31,6 @@ export function ScreenshotPage() {
   useScreenshotKeys();
 
   return (
-    capture && <CapturePanel key={capture.imageUrl} capture={capture} colourMode={colourMode} />
+    capture && <CapturePanel key={capture.pixelsUrl} capture={capture} colourMode={colourMode} />
   );
 }

@@ -1,5 +1,5 @@
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
-import { type ColorPickerMode, invoke, logFailure, type Point, type Size } from '@/bridge';
+import { type ColorPickerMode, invoke, type Point, type Size } from '@/bridge';
 import { isTypingInField, ToolType, useToolBarStore } from '@/editor';
 import { contains, isEmpty, pointerPosition, useElementSize, useScreenStore } from '@/selection';
 import { trackEvent } from '@/services/usage';
@@ -23,24 +23,6 @@ function usePointer(): Point | null {
   return pointer;
 }
 
-/** A decoded copy of the picture. It is made when first needed and freed with the capture. */
-function usePixels(
-  picture: HTMLImageElement | undefined,
-  isNeeded: boolean,
-): ImageBitmap | undefined {
-  const [pixels, setPixels] = useState<ImageBitmap>();
-  const decoding = useRef<Promise<ImageBitmap>>();
-
-  useEffect(() => {
-    if (!picture || !isNeeded || decoding.current) return;
-    decoding.current = createImageBitmap(picture);
-    decoding.current.then(setPixels, logFailure('Failed to load image for color picking'));
-  }, [picture, isNeeded]);
-  useEffect(() => () => void decoding.current?.then((bitmap) => bitmap.close()), []);
-
-  return pixels;
-}
-
 async function copyColour(value: string): Promise<void> {
   await navigator.clipboard.writeText(value);
   trackEvent({ event_name: 'get_color', content: { from: 'get_color' } });
@@ -48,7 +30,7 @@ async function copyColour(value: string): Promise<void> {
 }
 
 interface ReadoutProps {
-  pixels: ImageBitmap;
+  pixels: HTMLCanvasElement;
   pointer: Point;
   page: Size;
   mode: ColorPickerMode;
@@ -113,7 +95,7 @@ export function ColorPickerTooltip({
   mode,
 }: {
   /** Absent until it has loaded. */
-  picture?: HTMLImageElement;
+  picture?: HTMLCanvasElement;
   page: Size;
   mode: ColorPickerMode;
 }) {
@@ -123,11 +105,10 @@ export function ColorPickerTooltip({
     ({ bounds, canDraw }) =>
       pointer !== null && (isEmpty(bounds) ? canDraw : isPicking && contains(bounds, pointer)),
   );
-  const pixels = usePixels(picture, isOn);
 
   return (
     isOn &&
-    pixels &&
-    pointer && <Readout pixels={pixels} pointer={pointer} page={page} mode={mode} />
+    picture &&
+    pointer && <Readout pixels={picture} pointer={pointer} page={page} mode={mode} />
   );
 }

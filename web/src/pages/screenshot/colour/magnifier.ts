@@ -7,7 +7,7 @@ export const MAGNIFIER_SIDE = BLOCK * CELL;
 /** Draws the pixels around the pointer with its own one marked, and answers that pixel's colour. */
 export function magnify(
   canvas: HTMLCanvasElement,
-  pixels: ImageBitmap,
+  pixels: HTMLCanvasElement,
   pointer: Point,
 ): Rgb | null {
   const context = canvas.getContext('2d', { willReadFrequently: true });
