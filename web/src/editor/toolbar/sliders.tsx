@@ -1,10 +1,7 @@
-import type { PointerEvent } from 'react';
-import { clamp, useDrag } from '@/selection';
+import { ThinSlider } from '@/ui/ThinSlider';
 import { changeSettings } from '../edits';
 import { LEVELS } from '../model/settings';
 import { useToolSettingStore } from '../stores';
-
-const TRACK_LENGTH = 80;
 
 interface Props {
   label: string;
@@ -15,77 +12,49 @@ interface Props {
   onChange(value: number): void;
 }
 
-/** A slider over whole numbers. It never takes the focus, so that the keys stay shortcuts. */
-function Slider({ label, value, min, max, unit = '', onChange }: Props) {
-  const startDrag = useDrag();
-  const filled = ((value - min) / (max - min)) * TRACK_LENGTH;
-
-  const onPointerDown = (event: PointerEvent) => {
-    const pressed = event.clientX - event.currentTarget.getBoundingClientRect().left;
-    const slideTo = (x: number) =>
-      onChange(min + Math.round(clamp(x / TRACK_LENGTH, 0, 1) * (max - min)));
-    slideTo(pressed);
-    startDrag(event, { move: (delta) => slideTo(pressed + delta.x) });
-  };
-
+function LabelledSlider({ unit = '', ...slider }: Props) {
+  const widest = `${slider.max}${unit}`;
   return (
     <div className="flex items-center gap-3 whitespace-nowrap text-xs">
-      {label}
-      <div
-        role="slider"
-        aria-label={label}
-        aria-valuenow={value}
-        aria-valuemin={min}
-        aria-valuemax={max}
-        tabIndex={-1}
-        className="relative flex h-6 cursor-pointer items-center"
-        style={{ width: TRACK_LENGTH }}
-        onMouseDown={(event) => event.preventDefault()}
-        onPointerDown={onPointerDown}
-      >
-        <div className="h-0.5 bg-[#1B77FF]" style={{ width: filled }} />
-        <div className="h-0.5 flex-1 bg-black/[.12] dark:bg-white/25" />
-        <div
-          className="absolute -ml-1 h-3.5 w-2 rounded-sm bg-[#1B77FF]"
-          style={{ left: filled }}
-        />
-      </div>
-      <span className="tabular-nums" style={{ minWidth: `${`${max}${unit}`.length + 0.5}ch` }}>
-        {value}
-        {unit}
+      {slider.label}
+      <ThinSlider {...slider} length={80} thickness={2} />
+      <span className="tabular-nums" style={{ minWidth: `${widest.length + 0.5}ch` }}>
+        {`${slider.value}${unit}`}
       </span>
     </div>
   );
 }
 
-export function MosaicSlider() {
-  const value = useToolSettingStore((settings) => settings.mosaicPixel);
+function LevelSlider({
+  label,
+  setting,
+}: {
+  label: string;
+  setting: 'mosaicPixel' | 'highLightBlur';
+}) {
+  const level = useToolSettingStore((settings) => settings[setting]);
   return (
-    <Slider
-      label="像素"
-      value={value}
+    <LabelledSlider
+      label={label}
+      value={level}
       {...LEVELS}
-      onChange={(mosaicPixel) => changeSettings({ mosaicPixel })}
+      onChange={(value) => changeSettings({ [setting]: value })}
     />
   );
 }
 
+export function MosaicSlider() {
+  return <LevelSlider label="像素" setting="mosaicPixel" />;
+}
+
 export function HighlightBlurSlider() {
-  const value = useToolSettingStore((settings) => settings.highLightBlur);
-  return (
-    <Slider
-      label="高斯模糊"
-      value={value}
-      {...LEVELS}
-      onChange={(highLightBlur) => changeSettings({ highLightBlur })}
-    />
-  );
+  return <LevelSlider label="高斯模糊" setting="highLightBlur" />;
 }
 
 export function HighlightOpacitySlider() {
   const opacity = useToolSettingStore((settings) => settings.highLightOpacity);
   return (
-    <Slider
+    <LabelledSlider
       label="不透明度"
       value={Math.round(opacity * 100)}
       min={0}
