@@ -1,6 +1,22 @@
 import type { ServerResponse } from 'node:http';
-import { beforeEach, expect, test } from 'vitest';
-import { type App, launch, Picture, startDesktop, startService, success, until } from './harness';
+import { beforeEach, describe, expect, test } from 'vitest';
+import {
+  type App,
+  launch,
+  Picture,
+  type Rect,
+  selectRegion,
+  startDesktop,
+  startScreenshot,
+  startService,
+  success,
+  until,
+} from './harness';
+
+interface ChatRequest {
+  botCode: string;
+  files: { fileUrl: string }[];
+}
 
 const CHAT = '/chatApi/v1/chat';
 const picture = Picture.pattern(120, 80);
@@ -13,6 +29,7 @@ const service = await startService({
 const desktop = await startDesktop({ size: '1920x720', sound: false });
 const app = await launch(desktop, {
   args: ['--autostart'],
+  store: { shortcut_extract_text: 'Alt+T', shortcut_translate: 'Alt+F', shortcut_explain: 'Alt+J' },
   deployment: { ...service.deployment, websiteUrl: 'https://ai.example' },
 });
 
@@ -43,11 +60,55 @@ async function open(actionType: string, codes: object[] = [], on: App = app) {
   return on.window('ai_dialog_window_');
 }
 
+describe('from a capture', async () => {
+  const wallpaper = Picture.pattern(1920, 1080);
+  const region = { x: 301, y: 257, width: 440, height: 303 };
+  const selected = wallpaper.crop(region);
+  await desktop.paint(wallpaper);
+
+  /** The picture that the service was given for this bot. The dialog is closed again. */
+  async function uploadFor(bot: string): Promise<Picture> {
+    await chat();
+    const [{ botCode, files }] = service.posted<ChatRequest>(CHAT);
+    expect(botCode).toBe(bot);
+    const dialog = await app.window('ai_dialog_window_');
+    await dialog.click('关闭');
+    await until('an empty desktop', async () => (await app.visibleWindows()).length === 0);
+    return Picture.decode(service.uploaded(files[0].fileUrl));
+  }
+
+  const ACTIONS = [
+    { keys: 'alt+t', button: '提取文字', bot: 'AI_IMG_EXTRACT' },
+    { keys: 'alt+f', button: '翻译', bot: 'AI_IMG_TRANSLATE' },
+    { keys: 'alt+j', button: '解释', bot: 'AI_IMG_SUMMARY' },
+  ];
+
+  test.each(ACTIONS)('$keys uploads the first region at once', async ({ keys, bot }) => {
+    await startScreenshot(app, desktop, keys);
+    await desktop.drag(region, { x: region.x + region.width, y: region.y + region.height });
+    expect((await uploadFor(bot)).differences(selected)).toBe(0);
+  });
+
+  test.each(ACTIONS)('$button uploads the region with its redaction', async ({ button, bot }) => {
+    const panel = await startScreenshot(app, desktop);
+    await selectRegion(panel, desktop, region);
+    await panel.click('马赛克');
+    await panel.find({ css: '.leafer-container canvas' });
+    await desktop.drag({ x: 400, y: 400 }, { x: 600, y: 400 });
+    await panel.click(button);
+
+    const upload = await uploadFor(bot);
+    const changedIn = (area: Rect) => upload.crop(area).differences(selected.crop(area));
+    expect(changedIn({ x: 110, y: 140, width: 180, height: 6 })).toBeGreaterThan(1000);
+    expect(changedIn({ x: 0, y: 160, width: 440, height: 143 })).toBe(0);
+  });
+});
+
 test('an answer streams in as text, grows the window, is copied and goes on on the web', async () => {
   const dialog = await open('explain');
   expect(await dialog.bounds()).toEqual({ x: 750, y: 140, width: 420, height: 240 });
   const stream = await chat();
-  const [request] = service.posted<{ botCode: string; files: { fileUrl: string }[] }>(CHAT);
+  const [request] = service.posted<ChatRequest>(CHAT);
   expect(request.botCode).toBe('AI_IMG_SUMMARY');
   expect(Picture.decode(service.uploaded(request.files[0].fileUrl)).differences(picture)).toBe(0);
 

@@ -54,7 +54,7 @@ test('the window opens on the latest request, fitted, and zooms', async () => {
   await desktop.moveTo(centre(await preview.find(IMAGE)));
   await desktop.wheel('down', 2);
   await preview.find('30%');
-  await preview.click({ css: '#zoom-slider' });
+  await preview.click({ css: '.k-screenshot-slider' });
   await preview.find('100%');
   expect(await preview.find(IMAGE)).toMatchObject({ width: 2556, height: 600 });
 
@@ -138,8 +138,8 @@ test('a failed save is shown and keeps the drawing; the next one leaves the orig
   expect(Picture.read(file).differences(original)).toBe(0);
 });
 
-test("a pin's edit hands the drawing to the AI, and closes the window when cancelled", async () => {
-  const requests = await app.main.record<{ base64Data: string }>('dialog_data');
+test('a pin makes way for its edit, which goes to the AI and closes the window when cancelled', async () => {
+  const requests = await app.main.record<{ base64Data: string; label: string }>('dialog_data');
   const file = addToGallery();
   await app.invoke('show_pin_window', {
     label: `pin_panel_${basename(file, '.png')}`,
@@ -149,16 +149,22 @@ test("a pin's edit hands the drawing to the AI, and closes the window when cance
   await pin.hover({ css: 'img' });
   await pin.click('编辑');
   const preview = await app.window('preview_window');
-  await app.invoke('close_panel', { label: pin.label });
-  await annotate(preview);
-  await preview.click('解释');
+  await pin.gone();
+  const sentBy = async (button: string) => {
+    await preview.click(button);
+    const { base64Data, label } = await until('the data of the dialog', () => requests.pop());
+    await app.invoke('close_panel', { label });
+    return Picture.fromDataUrl(base64Data);
+  };
 
-  const { base64Data } = await until('the data of the dialog', () => requests[0]);
-  const sent = Picture.fromDataUrl(base64Data);
-  expect(sent.colourAt({ x: 100, y: 50 })).toEqual(RED);
+  await preview.find({ css: '.leafer-container canvas' });
+  expect((await sentBy('提取文字')).differences(original)).toBe(0);
+  await annotate(preview);
+  expect((await sentBy('解释')).colourAt({ x: 100, y: 50 })).toEqual(RED);
 
   await preview.click('取消');
   await preview.gone();
+  await pin.shown();
   expect(Picture.read(file).differences(original)).toBe(0);
   expect(readdirSync(app.path('Previews'))).toEqual([]);
 });

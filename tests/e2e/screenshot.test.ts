@@ -20,7 +20,7 @@ const gallery = desktop.path('gallery');
 const SETTINGS = { custom_screenshots_path: gallery, copy_auto_save: true, manual_save: true };
 const app = await launch(desktop, {
   args: ['--autostart'],
-  store: { ...SETTINGS, shortcut_extract_text: 'Alt+T' },
+  store: SETTINGS,
 });
 
 const wallpaper = Picture.pattern(1920, 1080);
@@ -52,23 +52,6 @@ async function expectCopy(
 async function showQrCode(content: string, at: { x: number; y: number }): Promise<Rect> {
   const code = Picture.decode(await desktop.run('qrencode', '--size=5', '--output=-', content));
   return (await desktop.showPicture(code, at)).bounds;
-}
-
-/** What `action` hands to the AI dialog, which is closed again. */
-async function dialogOpenedBy(panel: AppWindow, action: () => Promise<unknown>) {
-  const sent =
-    await app.main.record<Record<'actionType' | 'base64Data' | 'qrcodeList' | 'label', string>>(
-      'dialog_data',
-    );
-  await action();
-  await panel.gone();
-  const data = await until('the data of the dialog', () => sent[0]);
-  await app.invoke('close_panel', { label: data.label });
-  await until(
-    'the dialog to close',
-    async () => (await app.visibleWindows(data.label)).length === 0,
-  );
-  return data;
 }
 
 beforeEach(async () => {
@@ -228,33 +211,12 @@ test('several QR codes are marked where they are, and a marker opens its address
 test('a lone code that is no address is listed in the dialog', async () => {
   await showQrCode('plain text', { x: 700, y: 450 });
   const panel = await select();
-  const { actionType, qrcodeList } = await dialogOpenedBy(panel, () => panel.click('二维码'));
-  expect(actionType).toBe('qrcode');
-  expect(JSON.parse(qrcodeList)).toMatchObject([{ content: 'plain text', codeType: 'text' }]);
-});
-
-test('the AI dialog gets the region with its redaction', async () => {
-  const panel = await select();
-  await panel.click('马赛克');
-  await panel.find({ css: '.leafer-container canvas' });
-  await desktop.drag({ x: 400, y: 400 }, { x: 600, y: 400 });
-  const { actionType, base64Data } = await dialogOpenedBy(panel, () => panel.click('翻译'));
-
-  const sent = Picture.fromDataUrl(base64Data);
-  const changedIn = (area: Rect) => sent.crop(area).differences(wallpaper.crop(region).crop(area));
-  expect(actionType).toBe('translate');
-  expect(changedIn({ x: 110, y: 140, width: 180, height: 6 })).toBeGreaterThan(1000);
-  expect(changedIn({ x: 0, y: 200, width: 640, height: 203 })).toBe(0);
-});
-
-test('after an AI shortcut the first region goes straight to the dialog', async () => {
-  const panel = await startScreenshot(app, desktop, 'alt+t');
-  const corner = { x: region.x + region.width, y: region.y + region.height };
-  const { actionType, base64Data } = await dialogOpenedBy(panel, () =>
-    desktop.drag(region, corner),
-  );
-  expect(actionType).toBe('extract');
-  expect(Picture.fromDataUrl(base64Data).differences(wallpaper.crop(region))).toBe(0);
+  await panel.click('二维码');
+  await panel.gone();
+  const dialog = await app.window('ai_dialog_window_');
+  await dialog.find('plain text');
+  await dialog.click('关闭');
+  await dialog.gone();
 });
 
 test('the long screenshot takes over the region, and the device frames open their chooser', async () => {

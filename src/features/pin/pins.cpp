@@ -9,6 +9,10 @@
 
 namespace korvo::pin {
 
+std::string label_of(const Path& file) {
+  return fmt::format("{}{}", window_row(WindowKind::kPin).label, file.stem().string());
+}
+
 void Pins::pin_screenshot(imaging::Picture picture, PhysicalPoint place, const Path& auto_save_path,
                           Reply<> done) {
   log::info("[截图] pin");
@@ -25,18 +29,17 @@ void Pins::pin_screenshot(imaging::Picture picture, PhysicalPoint place, const P
                          return done(saved);
                        }
                        log::info("[截图] pin 保存路径: {}", file);
-                       open_over(selection, name);
+                       open_over(selection, file);
                        done({});
                      });
 }
 
-void Pins::open_over(PhysicalRect selection, const std::string& name) {
+void Pins::open_over(PhysicalRect selection, const Path& file) {
   const double scale_factor = platform::current_layout(context_.display)
                                   .get_monitor_at_point(selection.origin())
                                   .scale_factor;
-  const WindowRequest request{
-      .label = fmt::format("{}{}", window_row(WindowKind::kPin).label, name),
-      .bounds = window_over(selection, scale_factor)};
+  const WindowRequest request{.label = label_of(file),
+                              .bounds = window_over(selection, scale_factor)};
   context_.windows.build(WindowKind::kPin, request).set_scale_factor(scale_factor);
 }
 

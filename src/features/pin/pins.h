@@ -11,7 +11,10 @@ struct Context;
 
 namespace korvo::pin {
 
-// Pictures that float above all windows. A pin's page finds its file from the window's label.
+// A pin's page finds its file from the window's label.
+std::string label_of(const Path& file);
+
+// Pictures that float above all windows.
 class Pins {
  public:
   explicit Pins(Context& context) : context_(context) {}
@@ -24,7 +27,7 @@ class Pins {
   void add_commands(Commands& commands);
 
  private:
-  void open_over(PhysicalRect selection, const std::string& name);
+  void open_over(PhysicalRect selection, const Path& file);
   void show_pin_window(const std::string& label, const Path& file, Reply<> reply);
 
   Context& context_;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/pin/pins.h"
 #include "shell/commands.h"
 
 namespace korvo::preview {
@@ -39,19 +40,32 @@ void Preview::show_preview_window(PreviewData data) {
 
   Window* window = context_.windows.find(WindowKind::kPreview);
   if (!window) {
-    context_.windows.build(WindowKind::kPreview).once("page_loaded", [this](Window& loaded) {
+    Window& built = context_.windows.build(WindowKind::kPreview);
+    built.once("page_loaded", [this](Window& loaded) {
       present(loaded);
       loaded.focus();
     });
+    built.on_closed([this] { set_pin_aside({}); });
   } else if (!is_loading) {
     present(*window);
   }
 }
 
 void Preview::present(Window& window) {
-  context_.registry.emit_all("set_preview_data", payload_of(*std::exchange(waiting_, {})));
+  const PreviewData data = *std::exchange(waiting_, {});
+  const bool from_pin = data.from_pin.value_or(false);
+  set_pin_aside(from_pin ? pin::label_of(data.image_name) : "");
+  context_.registry.emit_all("set_preview_data", payload_of(data));
   window.show();
   window.unminimize();
+  if (from_pin) window.focus();
+}
+
+// A pin floats above all windows, and so would cover its own editor. The one before it comes back.
+void Preview::set_pin_aside(std::string label) {
+  if (Window* earlier = context_.windows.find(pin_aside_)) earlier->show();
+  pin_aside_ = std::move(label);
+  if (Window* pin = context_.windows.find(pin_aside_)) pin->hide();
 }
 
 Result<> Preview::handle_window_action(const std::string& label, const std::string& action) {

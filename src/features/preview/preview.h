@@ -26,11 +26,14 @@ class Preview {
  private:
   void show_preview_window(PreviewData data);
   void present(Window& window);
+  void set_pin_aside(std::string label);
   Result<> handle_window_action(const std::string& label, const std::string& action);
 
   Context& context_;
   // The latest request, for as long as the page cannot hear it.
   std::optional<PreviewData> waiting_;
+  // The label of the pin that is hidden while its picture is being edited.
+  std::string pin_aside_;
 };
 
 }  // namespace korvo::preview
