@@ -2,6 +2,7 @@ import { Ellipse, type ILeaferCanvas, type IUI, Rect } from 'leafer-ui';
 import type { Size } from '@/selection/rect';
 import { veilEffect } from '../model/effect';
 import { agreesWith, DEFAULT_SETTINGS, type ToolSettings } from '../model/settings';
+import { inDevicePixels } from './devicePixels';
 import type { SourcePicture } from './SourcePicture';
 import { BELOW_ALL_SHAPES } from './views/highlights';
 import { boxOf } from './views/ShapeView';
@@ -21,13 +22,11 @@ class Sheet extends Rect {
   }
 
   __draw(canvas: ILeaferCanvas): void {
-    const context = canvas.context as unknown as CanvasRenderingContext2D;
-    context.save();
-    context.resetTransform();
-    for (const hole of this.holes) clipAround(hole, context, canvas.pixelRatio);
-    context.fillStyle = this.paint() ?? 'transparent';
-    context.fillRect(0, 0, context.canvas.width, context.canvas.height);
-    context.restore();
+    inDevicePixels(canvas, (context) => {
+      for (const hole of this.holes) clipAround(hole, context, canvas.pixelRatio);
+      context.fillStyle = this.paint() ?? 'transparent';
+      context.fillRect(0, 0, context.canvas.width, context.canvas.height);
+    });
   }
 }
 

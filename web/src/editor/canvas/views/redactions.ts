@@ -1,18 +1,17 @@
 import { Path, Rect } from 'leafer-ui';
 import type { MosaicAreaCmp, MosaicBrushCmp } from '../../model/shapes';
-import { effectFilter } from '../effectFilter';
+import { OPAQUE, showEffect } from '../effectFilter';
 import type { SourcePicture } from '../SourcePicture';
 import { boxOf, ROUND_STROKE, type ShapeView, toPath, UNTRANSFORMED } from './ShapeView';
-
-/** What hides the picture when the effect cannot be computed. */
-const OPAQUE = 'black';
 
 export function mosaicAreaView(picture: SourcePicture): ShapeView<MosaicAreaCmp> {
   const element = new Rect({ editable: true, cursor: 'move', fill: OPAQUE });
   return {
     element,
-    update: ({ box, effect }) =>
-      element.set({ ...UNTRANSFORMED, ...box, filter: effectFilter(picture, effect) }),
+    update({ box, effect }) {
+      element.set({ ...UNTRANSFORMED, ...box });
+      showEffect(element, picture, effect);
+    },
     read: (cmp) => ({ ...cmp, box: boxOf(element) }),
   };
 }
@@ -21,12 +20,10 @@ export function mosaicBrushView(picture: SourcePicture): ShapeView<MosaicBrushCm
   const element = new Path({ ...ROUND_STROKE, hittable: false, stroke: OPAQUE });
   return {
     element,
-    update: ({ points, bandWidth, effect }) =>
-      element.set({
-        path: toPath(points),
-        strokeWidth: bandWidth,
-        filter: effectFilter(picture, effect),
-      }),
+    update({ points, bandWidth, effect }) {
+      element.set({ path: toPath(points), strokeWidth: bandWidth });
+      showEffect(element, picture, effect);
+    },
     read: (cmp) => cmp,
   };
 }
