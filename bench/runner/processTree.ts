@@ -1,40 +1,29 @@
-import { readdirSync, readFileSync } from 'node:fs';
+import { readdirSync } from 'node:fs';
+import { processTree, readProcess, statOf } from '../../tests/e2e/harness/process';
 
 const TICKS_PER_SECOND = 100;
 
-/** Empty for a process that has ended meanwhile. */
-function read(pid: number, file: string): string {
-  try {
-    return readFileSync(`/proc/${pid}/${file}`, 'utf8');
-  } catch {
-    return '';
-  }
-}
-
-function status(pid: number) {
-  // The fields after the name, which may itself hold blanks.
-  const [, parent, ...rest] = read(pid, 'stat')
-    .replace(/^.*\) /, '')
-    .split(' ')
-    .map(Number);
-  return { pid, parent, ticks: (rest[9] ?? 0) + (rest[10] ?? 0) };
-}
-
-function tree(root: number | undefined) {
-  const all = readdirSync('/proc').map(Number).filter(Number.isInteger).map(status);
-  const members = all.filter(({ pid }) => pid === root);
-  for (const { pid } of members) members.push(...all.filter(({ parent }) => parent === pid));
-  return members;
-}
+const total = (root: number | undefined, amount: (pid: number) => number) =>
+  processTree(root).reduce((sum, pid) => sum + amount(pid), 0);
 
 /** The proportional set size of a process and all its descendants. */
 export function memoryMb(root: number | undefined): number {
   const kilobytes = (pid: number) =>
-    Number(/^Pss:\s+(\d+)/m.exec(read(pid, 'smaps_rollup'))?.[1] ?? 0);
-  return tree(root).reduce((sum, { pid }) => sum + kilobytes(pid), 0) / 1024;
+    Number(/^Pss:\s+(\d+)/m.exec(readProcess(pid, 'smaps_rollup'))?.[1] ?? 0);
+  return total(root, kilobytes) / 1024;
 }
 
 /** The processor time that a process and its living descendants have used. */
 export function cpuSeconds(root: number | undefined): number {
-  return tree(root).reduce((sum, { ticks }) => sum + ticks, 0) / TICKS_PER_SECOND;
+  const ticks = (pid: number) => {
+    const [user = 0, system = 0] = statOf(pid).slice(11, 13).map(Number);
+    return user + system;
+  };
+  return total(root, ticks) / TICKS_PER_SECOND;
 }
+
+export const threadCount = (root: number | undefined) =>
+  total(root, (pid) => readdirSync(`/proc/${pid}/task`).length);
+
+export const descriptorCount = (root: number | undefined) =>
+  total(root, (pid) => readdirSync(`/proc/${pid}/fd`).length);

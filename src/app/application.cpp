@@ -81,13 +81,20 @@ bool Application::may_close(Window& window) {
   return false;
 }
 
+// An editor holds the only copy of a recording. But that recording may be what kills its page.
+bool Application::deserves_second_try(const Window& window) {
+  return window.is_visible() &&
+         window.label().starts_with(window_row(WindowKind::kVideoCrop).label) &&
+         reloaded_editors_.insert(window.label()).second;
+}
+
 void Application::recover_from_crash(Window& window) {
   const bool is_toast = window.label().starts_with(window_row(WindowKind::kToast).label);
   if (window.is_visible() && !is_toast) messages_->error("窗口意外退出，请重试");
 
   if (CapturePanel* panel = panels_.of(window)) {
     panel->reload();
-  } else if (window.label() == kMainWindow) {
+  } else if (window.label() == kMainWindow || deserves_second_try(window)) {
     window.reload();
   } else {
     window.close();

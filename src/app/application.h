@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "shell/commands.h"
 #include "shell/page_info.h"
@@ -27,6 +29,7 @@ class Application {
   void setup_fullscreen_panels();
   void setup_main_window_visibility(bool started_at_login);
   bool may_close(Window& window);
+  bool deserves_second_try(const Window& window);
   void recover_from_crash(Window& window);
 
   Deployment deployment_;
@@ -43,6 +46,7 @@ class Application {
   std::unique_ptr<Messages> messages_;
   Context context_;
   std::unique_ptr<AppState> state_;
+  std::set<std::string> reloaded_editors_;
 };
 
 }  // namespace korvo

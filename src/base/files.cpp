@@ -22,6 +22,13 @@ Failure failure_of(const QFile& file) {
   return fail(file.errorString().toStdString());
 }
 
+// Paths come from pages and from the settings. A relative one would lead wherever the program
+// was started, and the system would stop reading at a NUL and act on another file.
+Result<> check_absolute(const Path& path) {
+  if (path.is_absolute() && path.native().find('\0') == std::string::npos) return {};
+  return fail("Not an absolute path");
+}
+
 // Without this a power cut can leave the new name pointing at an empty file.
 Result<> flush_to_disk(const Path& file) {
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -44,6 +51,7 @@ Result<std::string> read_file(const Path& file) {
 }
 
 Result<> replace_file(const Path& file, std::string_view bytes, Access access) {
+  if (auto checked = check_absolute(file); !checked) return checked;
   PendingFile pending(file);
   QFile output(pending.path());
   const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
@@ -58,6 +66,7 @@ Result<> replace_file(const Path& file, std::string_view bytes, Access access) {
 }
 
 Result<> replace_with_copy(const Path& source, const Path& target) {
+  if (auto checked = check_absolute(target); !checked) return checked;
   PendingFile pending(target);
   std::error_code error;
   if (!fs::copy_file(source, pending.path(), error)) return fail(error.message());
@@ -85,6 +94,7 @@ Result<> PendingFile::commit() {
 }
 
 Result<> make_folder(const Path& folder) {
+  if (auto checked = check_absolute(folder); !checked) return checked;
   std::error_code error;
   fs::create_directories(folder, error);
   return outcome(error);
@@ -102,12 +112,14 @@ Result<std::vector<Path>> list_folder(const Path& folder) {
 }
 
 Result<> remove_file(const Path& file) {
+  if (auto checked = check_absolute(file); !checked) return checked;
   std::error_code error;
   fs::remove(file, error);
   return outcome(error);
 }
 
 Result<> remove_tree(const Path& path) {
+  if (auto checked = check_absolute(path); !checked) return checked;
   std::error_code error;
   fs::remove_all(path, error);
   return outcome(error);
@@ -129,9 +141,7 @@ bool is_folder(const Path& path) {
 }
 
 Result<Path> resolve(const Path& path) {
-  if (!path.is_absolute() || path.native().find('\0') != std::string::npos) {
-    return fail("Not an absolute path");
-  }
+  if (const auto checked = check_absolute(path); !checked) return fail(checked.error());
   std::error_code error;
   Path resolved = fs::weakly_canonical(path, error);
   // A `..` behind a missing folder is dropped as text, which can uncover another link.

@@ -54,17 +54,14 @@ class Window::View final : public QWebEngineView {
 Window::Window(WindowRegistry& registry, WindowOptions options)
     : registry_(registry),
       label_(std::move(options.label)),
+      route_(std::move(options.route)),
       style_(options.style),
       scale_factor_(options.scale_factor),
-      view_(std::make_unique<View>(*this, registry.display_)),
-      page_(new Page(registry.profile_, registry.commands_, label_, view_.get())) {
-  view_->setPage(page_);
+      view_(std::make_unique<View>(*this, registry.display_)) {
   set_title(options.title);
   view_->setWindowRole(QString::fromStdString(label_));
   set_bounds(options.bounds);
-  page_->set_info(*registry.page_info_);
-  page_->setZoomFactor(scale_factor_);
-  page_->load(page_url(options.route));
+  reload();
 }
 
 Window::~Window() = default;
@@ -192,8 +189,18 @@ void Window::on_closed(std::function<void()> handler) {
   closed_handlers_.push_back(std::move(handler));
 }
 
+// A page that is merely reloaded after a crash often comes up without the bridge's script.
 void Window::reload() {
-  page_->triggerAction(QWebEnginePage::Reload);
+  if (page_) page_->deleteLater();
+  page_ = new Page(registry_.profile_, registry_.commands_, label_, view_.get());
+  view_->setPage(page_);
+  QObject::connect(
+      page_, &QWebEnginePage::renderProcessTerminated, page_,
+      [this](auto, int exit_code) { registry_.report_crash(*this, exit_code); },
+      Qt::QueuedConnection);
+  page_->set_info(*registry_.page_info_);
+  page_->setZoomFactor(scale_factor_);
+  page_->load(page_url(route_));
 }
 
 platform::WindowId Window::native_id() const {

@@ -119,10 +119,11 @@ class Window {
 
   WindowRegistry& registry_;
   std::string label_;
+  std::string route_;
   WindowStyle style_;
   double scale_factor_;
   std::unique_ptr<View> view_;
-  Page* page_;
+  Page* page_ = nullptr;
   std::multimap<std::string, Handler> once_handlers_;
   std::vector<std::function<void()>> closed_handlers_;
 };

@@ -25,14 +25,6 @@ Window& WindowRegistry::open(WindowOptions options) {
   auto created = std::make_unique<Window>(*this, std::move(options));
   Window& window = *created;
   windows_.emplace(window.label(), std::move(created));
-
-  QObject::connect(
-      &window.page(), &QWebEnginePage::renderProcessTerminated, &window.page(),
-      [this, &window](auto, int exit_code) {
-        log::error("The page of {} died with code {}", window.label(), exit_code);
-        for (const auto& handler : crash_handlers_) handler(window);
-      },
-      Qt::QueuedConnection);
   return window;
 }
 
@@ -104,6 +96,11 @@ void WindowRegistry::request_close(Window& window) {
   closed_.push_back(std::move(windows_.extract(window.label()).mapped()));
   tasks_.post([this] { const auto closed = std::exchange(closed_, {}); });
   for (const auto& handler : std::exchange(window.closed_handlers_, {})) handler();
+}
+
+void WindowRegistry::report_crash(Window& window, int exit_code) {
+  log::error("The page of {} died with code {}", window.label(), exit_code);
+  for (const auto& handler : crash_handlers_) handler(window);
 }
 
 void WindowRegistry::deliver(const std::string& event, const Json& payload,

@@ -13,12 +13,18 @@ class MessageWindows final : public Messages {
 
   void show_toast_window(ToastData toast) override {
     latest_toast_ = std::move(toast);
-    windows_.build(WindowKind::kToast).once("page_loaded", [this](Window& window) {
-      // Toasts lie on top of each other, so all show the latest, whichever page loads last.
+    // Each window costs a process, and a burst of failures must not start hundreds.
+    if (windows_.find(loading_toast_)) return;
+    Window& built = windows_.build(WindowKind::kToast);
+    loading_toast_ = built.label();
+    built.once("page_loaded", [this](Window& window) {
+      loading_toast_.clear();
+      // Toasts lie on top of each other, so all show the latest.
       registry_.emit_all("toast_panel",
                          {{"toastType", latest_toast_.type}, {"message", latest_toast_.message}});
       keep_above_capture(window);
       window.show();
+      close_covered_toasts();
     });
   }
 
@@ -45,9 +51,17 @@ class MessageWindows final : public Messages {
     }
   }
 
+  // The one before the newest stays, so that there is no gap while the newest is being painted.
+  void close_covered_toasts() {
+    const auto oldest_first = registry_.with_prefix(window_row(WindowKind::kToast).label);
+    for (std::size_t index = 0; index + 2 < oldest_first.size(); ++index)
+      oldest_first[index]->close();
+  }
+
   Windows& windows_;
   WindowRegistry& registry_;
   ToastData latest_toast_;
+  std::string loading_toast_;
 };
 
 }  // namespace

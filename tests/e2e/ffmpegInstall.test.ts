@@ -23,7 +23,7 @@ await desktop.run(
 const archive = readFileSync(desktop.path('release.zip'));
 
 /** On a machine without ffmpeg; asks for a recording while the download is still under way. */
-async function askDuringDownload(served: Buffer) {
+async function askDuringDownload(served: Buffer, published = served) {
   let finishDownload = () => {};
   const body = new Promise((resolve) => {
     finishDownload = () => resolve(served);
@@ -35,7 +35,7 @@ async function askDuringDownload(served: Buffer) {
     env: { PATH: desktop.path('no-programs') },
     deployment: {
       staticHost: host.origin,
-      ffmpegSha256: createHash('sha256').update(archive).digest('hex'),
+      ffmpegSha256: createHash('sha256').update(published).digest('hex'),
     },
   });
   await app.invoke('open_screen_recording_event');
@@ -46,8 +46,11 @@ async function askDuringDownload(served: Buffer) {
   return app;
 }
 
-test('an archive with another digest is not installed, and the user is told', async () => {
-  const app = await askDuringDownload(Buffer.concat([archive, Buffer.from('x')]));
+test.each([
+  ['has another digest', Buffer.concat([archive, Buffer.from('x')]), archive],
+  ['was published cut short', archive.subarray(0, archive.indexOf('bin/ffmpeg') + 20), undefined],
+])('an archive that %s is not installed, and the user is told', async (_, served, published) => {
+  const app = await askDuringDownload(served, published);
   await app.toast('录屏组件安装失败');
   expect(readdirSync(app.path('Sidecars'))).toEqual([]);
 

@@ -2,21 +2,9 @@ import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { expect, test } from 'vitest';
 import { type App, EXECUTABLE, launch, startDesktop, until } from './harness';
+import { isRunning, processTree } from './harness/process';
 
 const desktop = await startDesktop({ sound: false });
-
-function descendants(pid: number | undefined): number[] {
-  const children = spawnSync('pgrep', ['-P', `${pid}`], { encoding: 'utf8' }).stdout;
-  return (children.match(/\d+/g) ?? [])
-    .map(Number)
-    .flatMap((child) => [child, ...descendants(child)]);
-}
-
-function isRunning(pid: number): boolean {
-  return /^[^Z]/.test(
-    spawnSync('ps', ['-o', 'stat=', '-p', `${pid}`], { encoding: 'utf8' }).stdout,
-  );
-}
 
 const brightness = async (app: App) => (await app.main.capture()).colourAt({ x: 200, y: 20 })[1];
 
@@ -60,7 +48,7 @@ test('a start at login stays hidden, a second launch changes nothing, and exit l
   expect([second.status, second.stdout]).toEqual([0, '']);
   expect(await app.visibleWindows()).toEqual([]);
 
-  const children = descendants(app.process.pid);
+  const children = processTree(app.process.pid).slice(1);
   expect(children).not.toEqual([]);
   await app.set({ channel: 'set just before the end' });
   app.invoke('exit_app').catch(() => {});

@@ -24,7 +24,7 @@ Result<> open_folder(const Path& folder) {
 
 Result<> open_file_with_system(const Path& file) {
   // The opener would read a relative name as an option or an address.
-  if (!file.is_absolute() || !path_exists(file)) return fail("文件不存在");
+  if (!resolve(file) || !path_exists(file)) return fail("文件不存在");
   const auto opened = platform::open_with_desktop(file.lexically_normal());
   if (opened) return {};
   log::error("打开文件失败: {}", opened.error());

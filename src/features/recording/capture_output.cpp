@@ -45,6 +45,7 @@ void CaptureOutput::consume(std::string_view text) {
 
 void CaptureOutput::read_line(const std::string& line) {
   log_ffmpeg_output(line);
+  if (contains_any(line, {"error in an external library"})) lost_microphone_ = true;
   if (!first_input_start_) first_input_start_ = input_start(line);
   if (line.starts_with("Output #0")) {
     writing_ = true;

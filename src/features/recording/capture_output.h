@@ -16,6 +16,8 @@ class CaptureOutput {
 
   // When the first frame was taken; known once ffmpeg is writing its file.
   std::optional<Moment> first_frame_at() const;
+  // ffmpeg goes on with the picture alone when the sound server has gone.
+  bool has_lost_microphone() const { return lost_microphone_; }
   const std::string& last_line() const { return last_line_; }
 
  private:
@@ -25,6 +27,7 @@ class CaptureOutput {
   std::string last_line_;
   std::optional<Moment> first_input_start_;
   bool writing_ = false;
+  bool lost_microphone_ = false;
 };
 
 }  // namespace korvo::recording

@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kNoRecording[] = "没有正在进行的录制";
 constexpr double kLongestCountdownSeconds = 60;
+constexpr std::chrono::milliseconds kWatchInterval{500};
 
 // Answers the page, after logging a success as "录制已<what>".
 Reply<> log_and_reply(const char* what, Reply<> reply) {
@@ -113,6 +114,7 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
   request.requested_at = Clock::now();
   active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format};
   start_recording_task();
+  watch(active_->recorder);
   return {};
 }
 
@@ -131,6 +133,36 @@ void Recording::start_recording_task() {
           context_.messages.warning("声音服务不可用，本次录制没有声音");
         }
       });
+}
+
+// Otherwise the user would learn at the stop, maybe half an hour later, that nothing was recorded.
+void Recording::watch(std::weak_ptr<RecorderQueue> recorder) {
+  const auto on_checked = [this, recorder](Result<Health> health) {
+    if (!is_active(recorder)) return;
+    watch(recorder);
+    if (health) respond_to(*health);
+  };
+  context_.tasks.after(kWatchInterval, [this, recorder, on_checked] {
+    if (!is_active(recorder)) return;
+    active_->recorder->run([](ScreenRecorder& running) { return Result<Health>(running.health()); },
+                           on_checked);
+  });
+}
+
+void Recording::respond_to(Health health) {
+  if (health == Health::kGood) return;
+  if (health == Health::kSoundLost) {
+    if (!std::exchange(active_->knows_sound_is_lost, true))
+      context_.messages.warning("声音已中断，画面仍在录制");
+    return;
+  }
+  const char* reason = health == Health::kDiskFull ? "磁盘空间不足，录制已结束" : "录制意外中断";
+  log::error("[录屏] {}", reason);
+  context_.messages.error(reason);
+  // A countdown is cancelled with its panel.
+  if (active_->counting_down) return context_.panels.recording.hide_fullscreen_panel();
+  std::ignore = stop();
+  close_recorder_bar();
 }
 
 Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect selection) {
@@ -195,7 +227,10 @@ void Recording::pause(Reply<> reply) {
 void Recording::resume(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
   active_->recorder->run([](ScreenRecorder& recorder) { return recorder.resume_recording(); },
-                         log_and_reply("继续", std::move(reply)));
+                         log_and_reply("继续", [this, reply](const Result<>& resumed) {
+                           if (!resumed) context_.messages.error("继续录制失败");
+                           reply(resumed);
+                         }));
 }
 
 void Recording::cancel(Reply<> reply) {

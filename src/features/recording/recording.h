@@ -13,6 +13,7 @@ namespace korvo::recording {
 
 class RecorderQueue;
 struct RecordingRequest;
+enum class Health;
 
 // Screen recording, from the panel to the video that is handed to the editor.
 class Recording {
@@ -34,10 +35,13 @@ class Recording {
     std::shared_ptr<RecorderQueue> recorder;
     std::string format;
     bool counting_down = true;
+    bool knows_sound_is_lost = false;
   };
 
   Result<> start(PhysicalRect selection, RecordingRequest request);
   void start_recording_task();
+  void watch(std::weak_ptr<RecorderQueue> recorder);
+  void respond_to(Health health);
   Result<> set_start_time(double countdown_seconds, PhysicalRect selection);
   void open_recorder_bar(PhysicalRect selection);
   void close_recorder_bar();

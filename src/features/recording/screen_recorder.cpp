@@ -16,6 +16,10 @@ constexpr std::chrono::seconds kCancelPatience{2};
 
 // Depending on its version, ffmpeg reports an interruption with one of these.
 constexpr int kAcceptedExitCodes[] = {0, 8, 187, 255};
+// A segment that runs into a full disk is lost whole, and joining, trimming and mixing each write
+// the video once more.
+constexpr std::uintmax_t kCopiesToFinish = 3;
+constexpr std::uintmax_t kSpareBytes = 16 << 20;
 
 }  // namespace
 
@@ -143,6 +147,26 @@ Result<Take> ScreenRecorder::stop_recording(Moment stopped_at) {
   }
   if (exit_code) log::info("[录屏] FFmpeg进程正常完成");
   return take;
+}
+
+Health ScreenRecorder::health() const {
+  if (!capture_) return Health::kGood;
+  if (!has_room_to_finish()) return Health::kDiskFull;
+  if (capture_->has_ended()) return Health::kCaptureEnded;
+  const bool lost_speaker = speaker_recorder_ && speaker_recorder_->has_ended();
+  return lost_speaker || capture_->has_lost_microphone() ? Health::kSoundLost : Health::kGood;
+}
+
+bool ScreenRecorder::has_room_to_finish() const {
+  std::error_code error;
+  std::uintmax_t needed = kSpareBytes;
+  for (const Path& segment : take_.segments) {
+    const auto size = file_size(segment, error);
+    if (!error) needed += kCopiesToFinish * size;
+  }
+  const auto room = std::filesystem::space(take_.folder, error);
+  // Some file systems report no figures at all.
+  return error || room.capacity == 0 || room.available >= needed;
 }
 
 Seconds ScreenRecorder::position_of(Moment moment) const {

@@ -23,6 +23,9 @@ struct RecordingRequest {
   Moment requested_at;
 };
 
+// What can go wrong while a recording runs. Only the loss of sound lets it go on.
+enum class Health { kGood, kSoundLost, kDiskFull, kCaptureEnded };
+
 // One recording in progress: a segment per stretch between pauses, and the system sound beside
 // them. Its operations block and are for one thread at a time.
 class ScreenRecorder {
@@ -41,8 +44,10 @@ class ScreenRecorder {
   void cancel_recording();
   // Ends the capture; what came after `stopped_at` is not part of the take.
   Result<Take> stop_recording(Moment stopped_at);
+  Health health() const;
 
  private:
+  bool has_room_to_finish() const;
   Result<Started> open_sound(const platform::Sound& sound);
   Result<> start_segment();
   // Where in the joined segments a moment of the running one lies.

@@ -42,6 +42,11 @@ Result<> SegmentCapture::await_first_frame() {
   return fail("FFmpeg captured nothing within {} seconds", kStartLimit.count());
 }
 
+bool SegmentCapture::has_lost_microphone() {
+  const std::scoped_lock lock(output_mutex_);
+  return output_.has_lost_microphone();
+}
+
 void SegmentCapture::send_ffmpeg_quit() {
   const auto error = process_->write_input("q\n");
   if (!error) {

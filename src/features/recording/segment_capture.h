@@ -20,6 +20,8 @@ class SegmentCapture {
 
   const Path& file() const { return file_; }
   Moment first_frame_at() const { return first_frame_at_; }
+  bool has_ended() { return process_->wait_for({}).has_value(); }
+  bool has_lost_microphone();
 
   // Has ffmpeg complete the file, however long that takes, and answers its exit code. It is
   // killed (no code) only when the file has not changed for `patience`.

@@ -63,6 +63,7 @@ void SpeakerRecorder::speaker_capture_loop(const std::stop_token& stop) {
   if (const auto closed = track_.close(); !closed) {
     log::error("[WASAPI] 关闭WAV文件失败: {}", closed.error());
   }
+  ended_ = true;
   log::info("[WASAPI] 音频录制线程结束");
 }
 

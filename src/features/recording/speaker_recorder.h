@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -19,6 +20,8 @@ class SpeakerRecorder {
   void pause_speaker_recording();
   // Completes the file; false when it got no sound.
   bool stop_speaker_recording();
+  // Before the stop, this means that the sound can no longer be read or written.
+  bool has_ended() const { return ended_; }
 
  private:
   SpeakerRecorder(std::unique_ptr<platform::SystemSoundStream> stream, WavWriter file);
@@ -28,6 +31,7 @@ class SpeakerRecorder {
   std::unique_ptr<platform::SystemSoundStream> stream_;
   std::mutex track_mutex_;
   SpeakerTrack track_;
+  std::atomic<bool> ended_ = false;
   std::jthread thread_;
 };
 

@@ -33,6 +33,12 @@ ScrollScreenshot::ScrollScreenshot(Context& context, screenshot::Delivery& deliv
   context_.panels.scroll.on_hidden([this] {
     if (run_) end_run();
   });
+  // Should the bar's page crash, nothing else could end the run.
+  context_.windows.on_built(WindowKind::kScrollBar, [this](Window& bar) {
+    bar.on_closed([this] {
+      if (run_) context_.panels.scroll.hide_fullscreen_panel();
+    });
+  });
 }
 
 ScrollScreenshot::~ScrollScreenshot() {
@@ -151,8 +157,8 @@ void ScrollScreenshot::stop_scroll_listener() {
 }
 
 void ScrollScreenshot::end_run() {
-  close_run_windows(context_);
   stop_scroll_listener();
+  close_run_windows(context_);
 }
 
 void ScrollScreenshot::save_scroll_screenshot(const SaveRequest& request, const Reply<>& reply) {

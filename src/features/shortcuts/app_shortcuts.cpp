@@ -31,8 +31,14 @@ constexpr std::pair<std::string_view, std::string_view> kToolDefaults[] = {
 };
 
 Json read_entries(const Store& store) {
-  Json entries = store.get_store_value(kKey, nullptr);
-  return entries.is_array() ? entries : Json::array();
+  const auto is_entry = [](const Json& entry) {
+    return entry.is_object() && entry.value("type", Json()).is_string() &&
+           entry.value("shortcut", Json()).is_string();
+  };
+  const Json stored = store.get_store_value(kKey, nullptr);
+  Json entries = Json::array();
+  std::copy_if(stored.begin(), stored.end(), std::back_inserter(entries), is_entry);
+  return entries;
 }
 
 // Appended with `shortcut` when the list has no entry of this type.

@@ -35,10 +35,16 @@ struct EditorWindow::State {
 EditorWindow::EditorWindow(Context& context, std::function<void(EditorWindow)> on_loaded) {
   Window& window = context.windows.build(WindowKind::kVideoCrop);
   state_ = std::make_shared<State>(State{context.registry, window.label()});
-  window.once("video_crop_window_loaded", [editor = *this, on_loaded](Window&) {
+  await_page(window, std::move(on_loaded));
+}
+
+void EditorWindow::await_page(Window& window, std::function<void(EditorWindow)> on_loaded) const {
+  window.once("video_crop_window_loaded", [editor = *this, on_loaded](Window& loaded) {
     editor.state_->page_loaded = true;
     editor.state_->send_when_both_are_ready();
     if (on_loaded) on_loaded(editor);
+    // A page that is loaded again after a crash asks anew.
+    editor.await_page(loaded, {});
   });
 }
 

@@ -8,8 +8,9 @@
 #include "features/video_export/editable_recording.h"
 
 namespace korvo {
+class Window;
 struct Context;
-}
+}  // namespace korvo
 
 namespace korvo::video_export {
 
@@ -27,6 +28,9 @@ class EditorWindow {
 
  private:
   struct State;
+
+  void await_page(Window& window, std::function<void(EditorWindow)> on_loaded) const;
+
   std::shared_ptr<State> state_;
 };
 

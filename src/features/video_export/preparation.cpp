@@ -43,14 +43,14 @@ Result<EditableRecording> prepare_recording_for_edit(const Path& ffmpeg, const P
   const auto duration =
       format == "gif" ? convert_gif(ffmpeg, saved, record) : copy_mp4(ffmpeg, saved, record);
   if (!duration) return fail(duration.error());
+  // First, because a video without a readable picture would fail slowly, cover by cover.
+  const auto size = ffmpeg::get_video_dimensions(ffmpeg, record);
+  if (!size) return fail(size.error());
   log::info("获取到视频时长：{}，开始提取封面图", duration->count());
 
   const auto covers = ffmpeg::extract_cover_images(ffmpeg, record, folder / "covers", *duration);
   if (!covers) return fail(covers.error());
   log::info("封面图提取完毕，开始获取视频尺寸");
-
-  const auto size = ffmpeg::get_video_dimensions(ffmpeg, record);
-  if (!size) return fail(size.error());
   log::info("获取视频尺寸成功：{}x{}", size->width, size->height);
   return EditableRecording{folder, format, *duration, *size};
 }

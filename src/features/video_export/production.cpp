@@ -35,8 +35,9 @@ Result<> check_inputs(const Order& order) {
     if (!resolve(overlay.path) || !is_file(overlay.path)) {
       return fail("贴图文件不存在: {}", overlay.path);
     }
-    // ffmpeg would loop for ever in search of a first frame.
-    if (overlay.is_animated() && !ffmpeg::get_video_dimensions(order.ffmpeg, overlay.path)) {
+    // ffmpeg would loop for ever in search of a GIF's first frame, and leave a picture out
+    // silently.
+    if (!ffmpeg::get_video_dimensions(order.ffmpeg, overlay.path)) {
       return fail("贴图文件已损坏: {}", overlay.path);
     }
   }

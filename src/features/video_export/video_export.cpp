@@ -1,6 +1,7 @@
 #include "features/video_export/video_export.h"
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "features/video_export/decoders.h"
 #include "features/video_export/editor_window.h"
@@ -81,6 +82,7 @@ void VideoExport::open_recording_edit_window(const std::string& format, const Pa
       log::info("[open_recording_edit_window] recording -> mp4 成功");
     } else {
       log::error("[open_recording_edit_window] recording -> mp4 失败: {}", recording.error());
+      std::ignore = remove_tree(folder);
     }
     return recording;
   };

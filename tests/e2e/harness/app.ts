@@ -75,13 +75,14 @@ export class App {
     }
   }
 
-  /** Connects to the pages. `launch` does this; do it again after the application restarted itself. */
+  /** Connects to the pages. `launch` does this; do it again after they have all started anew. */
   async attach() {
     this.starts++;
+    await this.pages.disconnect();
     this.main = await this.hiddenWindow('main');
     await this.main.page.waitForSelector('#root *');
     this.toasts = await this.main.record<Toast>('toast_panel');
-    for (const { label } of await this.invoke<{ label: string }[]>('window.list')) {
+    for (const label of await this.windowLabels()) {
       if (label.endsWith('_panel_all')) await this.logged(`页面已就绪: ${label}`, this.starts);
     }
   }
@@ -110,6 +111,11 @@ export class App {
   /** Waits for the window with this label, on screen or not. */
   hiddenWindow(label: string): Promise<AppWindow> {
     return until(`the page of "${label}"`, () => this.reach(label), { timeout: 2 * PATIENCE_MS });
+  }
+
+  /** The labels of all windows, on screen or not. */
+  async windowLabels(): Promise<string[]> {
+    return (await this.invoke<{ label: string }[]>('window.list')).map(({ label }) => label);
   }
 
   /** The labels of the windows on screen, top-most first. */

@@ -74,6 +74,11 @@ export class Desktop {
     readonly screen: Screen,
   ) {}
 
+  /** The parent of the desktop's services. */
+  get pid() {
+    return this.child.pid;
+  }
+
   /** A path in the throw-away home folder. */
   path(...parts: string[]): string {
     return join(this.env.HOME, ...parts);

@@ -21,7 +21,7 @@ export { Desktop, type DesktopOptions, startDesktop } from './desktop';
 export { centre, type Point, type Rect } from './geometry';
 export { type Colour, Picture } from './picture';
 export type { XWindow } from './screen';
-export { copiedBy, selectRegion, startScreenshot } from './screenshotPanel';
+export { copiedBy, proveScreenshotsWork, selectRegion, startScreenshot } from './screenshotPanel';
 export { Service, startService, success } from './service';
 export { type Request, type Routes, StandIn, startStandIn } from './standIn';
 export { until } from './until';

@@ -1,5 +1,6 @@
 import type { ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
+import { readdirSync, readFileSync } from 'node:fs';
 
 export function hasEnded(child: ChildProcess): boolean {
   return child.exitCode !== null || child.signalCode !== null;
@@ -10,4 +11,37 @@ export async function end(child: ChildProcess, signal: NodeJS.Signals = 'SIGTERM
   if (hasEnded(child)) return;
   child.kill(signal);
   await once(child, 'exit');
+}
+
+/** One of a process's files in /proc; empty for a process that has ended meanwhile. */
+export function readProcess(pid: number | undefined, file: string): string {
+  try {
+    return readFileSync(`/proc/${pid}/${file}`, 'utf8');
+  } catch {
+    return '';
+  }
+}
+
+/** The fields of "stat" from the state on: the name before it may itself hold blanks. */
+export const statOf = (pid: number) =>
+  readProcess(pid, 'stat')
+    .replace(/^.*\) /, '')
+    .split(' ');
+
+export const isRunning = (pid: number) => /^[^Z]/.test(statOf(pid)[0]);
+
+/** A process, followed by all its descendants. */
+export function processTree(root: number | undefined): number[] {
+  const all = readdirSync('/proc').map(Number).filter(Number.isInteger);
+  const parents = new Map(all.map((pid) => [pid, Number(statOf(pid)[1])]));
+  const members = all.filter((pid) => pid === root);
+  for (const member of members) members.push(...all.filter((pid) => parents.get(pid) === member));
+  return members;
+}
+
+/** The members of a process tree whose command line, joined by blanks, matches. */
+export function findProcesses(root: number | undefined, command: RegExp): number[] {
+  return processTree(root).filter((pid) =>
+    command.test(readProcess(pid, 'cmdline').replaceAll('\0', ' ')),
+  );
 }

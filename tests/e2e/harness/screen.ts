@@ -75,11 +75,15 @@ export class Screen {
     return windows.filter((window) => window !== null);
   }
 
+  /** Every child of the root window, shown or not, bottom-most first. */
+  async topLevelIds(): Promise<number[]> {
+    return (await ask<{ children: number[] }>((done) => this.client.QueryTree(this.root, done)))
+      .children;
+  }
+
   /** The top-most native menu that is open; the window manager does not list those. */
   async popupMenu(): Promise<XWindow | undefined> {
-    const { children } = await ask<{ children: number[] }>((done) =>
-      this.client.QueryTree(this.root, done),
-    );
+    const children = await this.topLevelIds();
     // Qt gives a menu the normal type, unlike a tooltip; a managed window would be inside a frame.
     const normal = await this.atom('_NET_WM_WINDOW_TYPE_NORMAL');
     for (const id of children.reverse()) {

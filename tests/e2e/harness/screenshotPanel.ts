@@ -1,3 +1,4 @@
+import { expect } from 'vitest';
 import type { App } from './app';
 import type { AppWindow } from './appWindow';
 import type { Desktop } from './desktop';
@@ -33,4 +34,13 @@ export async function copiedBy(desktop: Desktop, action: () => Promise<unknown>)
   await desktop.setClipboardText('nothing was copied');
   await action();
   return until('a picture on the clipboard', () => desktop.clipboardImage());
+}
+
+/** Takes a screenshot from the shortcut to the clipboard, and checks that it has the size drawn. */
+export async function proveScreenshotsWork(app: App, desktop: Desktop) {
+  const size = { width: 200, height: 100 };
+  const panel = await startScreenshot(app, desktop);
+  await selectRegion(panel, desktop, { x: 500, y: 300, ...size });
+  expect((await copiedBy(desktop, () => desktop.press('Return'))).size).toEqual(size);
+  await panel.gone();
 }

@@ -7,7 +7,8 @@ import {
   type LoadedEvent,
   listen,
 } from './events';
-import { type SettingKey, type Settings, store } from './store';
+import type { SettingKey, Settings } from './settings';
+import { store } from './store';
 
 /** Runs the latest `handler` for an event while the component is mounted. */
 export function useEvent<Name extends EventName>(

@@ -7,6 +7,7 @@ export * from './log';
 export * from './paths';
 export type * from './records';
 export * from './savePaths';
+export type * from './settings';
 export {
   type AppInfo,
   appInfo,

@@ -1,0 +1,115 @@
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, rmSync, statfsSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterEach, describe, expect, test } from 'vitest';
+import {
+  copiedBy,
+  EXECUTABLE,
+  launch,
+  Picture,
+  selectRegion,
+  startDesktop,
+  startScreenshot,
+  until,
+} from './harness';
+import { beginRecording, chooseRecordingRegion } from './harness/recorder';
+import { makeColourClip, openEditor } from './harness/videoEditor';
+
+const PRIVATE_MOUNTS = ['--map-root-user', '--mount'];
+const REGION = { x: 40, y: 40, width: 320, height: 240 };
+
+// Some containers forbid namespaces, and there is no other way to a small disk without root.
+describe.runIf(spawnSync('unshare', [...PRIVATE_MOUNTS, 'true']).status === 0)(
+  'on a full disk',
+  async () => {
+    const desktop = await startDesktop({ size: '1280x800' });
+    await desktop.paint(Picture.pattern(1280, 800));
+    const clip = await makeColourClip(desktop, '../clip.mp4');
+
+    // The application alone sees the small disk as its home, and the mount ends with it.
+    const mount = 'mount -t tmpfs -o size=48m small "$HOME" && exec "$0"';
+    const app = await launch(desktop, {
+      executable: 'unshare',
+      args: [...PRIVATE_MOUNTS, 'sh', '-c', mount, EXECUTABLE],
+    });
+    const inside = (path: string) => join(`/proc/${app.process.pid}/root`, path);
+    const filesIn = (folder: string) => readdirSync(inside(folder));
+    const editorData = await app.main.record<{ success: boolean }>('video_crop_data');
+
+    const saved = desktop.path('saved');
+    mkdirSync(inside(saved));
+    const gallery = await until('the gallery', () =>
+      app.setting<string>('custom_screenshots_path'),
+    );
+    await app.set({ manual_save: false, manual_save_path: saved });
+
+    const ballast = inside(desktop.path('ballast'));
+    const makeRoom = () => rmSync(ballast, { force: true });
+    afterEach(makeRoom);
+
+    function fillDisk({ leaving = 0 } = {}) {
+      const { blocks, bsize } = statfsSync(inside(saved));
+      const reserve = inside(desktop.path('reserve'));
+      writeFileSync(reserve, Buffer.alloc(leaving));
+      expect(() => writeFileSync(ballast, Buffer.alloc(blocks * bsize))).toThrow('ENOSPC');
+      rmSync(reserve);
+    }
+
+    test('a screenshot is still copied, and a failed save is told and spoils nothing', async () => {
+      const original = Picture.pattern(300, 300).encode();
+      const filePath = desktop.path('original.png');
+      writeFileSync(inside(filePath), original);
+      fillDisk();
+
+      await selectRegion(await startScreenshot(app, desktop), desktop, REGION);
+      expect((await copiedBy(desktop, () => desktop.press('Return'))).width).toBe(REGION.width);
+      await app.toast('保存失败');
+      await app.invoke('screenshot_crop_event', {
+        ...{ monitorId: 'all', ...REGION, maskData: '' },
+        ...{ actionType: 'saveAs', filePath, autoSavePath: '' },
+      });
+      await app.toast('保存失败');
+      expect(readFileSync(inside(filePath))).toEqual(original);
+      expect(filesIn(gallery)).toEqual([]);
+    });
+
+    test('the settings stay whole, and are saved once there is room', async () => {
+      const stored = () => JSON.parse(readFileSync(inside(app.path('store.json')), 'utf8'));
+      fillDisk();
+      await app.invoke('switch_color_picker_mode', { mode: 'rgb' });
+      expect(stored().deviceId).toBeDefined();
+      makeRoom();
+      await app.set({ channel: 'later' });
+      await expect.poll(() => stored().color_picker_mode).toBe('rgb');
+    });
+
+    test('an export fails with the recording kept, and works once there is room', async () => {
+      const editor = await openEditor(app, clip);
+      fillDisk();
+      await editor.click('导出');
+      await app.toast('No space left on device');
+      expect([filesIn(saved), filesIn(gallery)]).toEqual([[], []]);
+
+      makeRoom();
+      await editor.click('导出');
+      await app.toast('导出成功');
+      expect(readFileSync(inside(join(saved, filesIn(saved)[0]))).equals(readFileSync(clip))).toBe(
+        true,
+      );
+      await until('the editor to close', () => editor.page.isClosed());
+    });
+
+    test.each([
+      ['all at once is reported as lost', 0, false],
+      ['gradually is ended while it can still be kept', 8 << 20, true],
+    ])('a recording whose disk fills %s', async (_, leaving, success) => {
+      const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+      editorData.length = 0;
+      fillDisk({ leaving });
+      await app.toast('磁盘空间不足');
+      await bar.gone();
+      await expect.poll(() => editorData).toMatchObject([{ success }]);
+      await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
+    });
+  },
+);

@@ -1,0 +1,157 @@
+import { existsSync, readdirSync } from 'node:fs';
+import { expect, test } from 'vitest';
+import {
+  type App,
+  type AppWindow,
+  launch,
+  proveScreenshotsWork,
+  startDesktop,
+  startScreenshot,
+  until,
+} from './harness';
+import { probeMedia } from './harness/media';
+import { findProcesses, isRunning, processTree } from './harness/process';
+import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
+import { makeColourClip, openEditor } from './harness/videoEditor';
+
+const REGION = { x: 40, y: 40, width: 320, height: 240 };
+const PAGE_DIED = '窗口意外退出';
+
+const desktop = await startDesktop({ size: '1280x800' });
+const gallery = desktop.path('gallery');
+const app = await launch(desktop, {
+  args: ['--autostart'],
+  store: { custom_screenshots_path: gallery },
+});
+const clip = await makeColourClip(desktop, 'clip.mp4');
+
+const record = async () => beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+
+async function signal(root: number | undefined, command: RegExp, name = 'SIGKILL') {
+  const pid = await until(`a process like ${command}`, () => findProcesses(root, command)[0], {
+    interval: 5,
+  });
+  process.kill(pid, name);
+}
+
+/** Ends the process that runs this window's page, and no other. */
+async function crash({ page }: AppWindow) {
+  (await page.createCDPSession()).send('Page.crash').catch(() => {});
+  await app.toast(PAGE_DIED);
+}
+
+async function close(label: string) {
+  const window = await app.window(label);
+  await app.invoke('close_panel', { label: window.label });
+  await window.gone();
+}
+
+/** Starts an export and freezes its ffmpeg in mid-work. */
+async function stallExport(from: App) {
+  const opened = await from.main.record<{ outputPath: string }>('video_crop_data');
+  await openEditor(from, clip);
+  const { outputPath } = await until("the editor's data", () => opened[0]);
+  const outcome = from
+    .invoke('edited_recording_event', {
+      ...{ actionType: 'copy', format: 'gif', startTime: 0, endTime: 8, cropAdjusted: false },
+      ...{ playOrder: 'normal', speed: 0.1, loopCount: 1, isInfiniteLoop: true, resolution: '' },
+      ...{ outputPath, overlay: [] },
+    })
+    .catch(String);
+  await until('the export to be under way', () =>
+    galleryFiles().some((name) => name.startsWith('.pending')),
+  );
+  await signal(from.process.pid, /-c:v gif/, 'SIGSTOP');
+  return { outputPath, outcome };
+}
+
+const galleryFiles = () => (existsSync(gallery) ? readdirSync(gallery) : []);
+
+test('a recording whose ffmpeg is killed ends at once, and says so', async () => {
+  const bar = await record();
+  await signal(app.process.pid, /x11grab/);
+  await app.toast('录制意外中断');
+  await bar.gone();
+  await close('video_crop_window_');
+  expect(await app.visibleWindows('screen_recording')).toEqual([]);
+});
+
+test('an export whose ffmpeg is killed says so, and keeps the recording', async () => {
+  const { outputPath, outcome } = await stallExport(app);
+  await signal(app.process.pid, /-c:v gif/);
+  await app.toast('视频处理失败');
+  expect(await outcome).toContain('裁剪视频失败');
+  expect(galleryFiles()).toEqual([]);
+  expect(readdirSync(outputPath)).toContain('record.mp4');
+  await close('video_crop_window_');
+});
+
+test("a recording outlives its bar's page and its editor's", async () => {
+  await crash(await record());
+  const editor = await app.window('video_crop_window_');
+  await editor.find({ css: 'button:enabled', text: '导出' });
+
+  const deliveries = await app.main.record('video_crop_data');
+  await crash(editor);
+  await expect.poll(() => deliveries).toMatchObject([{ success: true }]);
+  await close('video_crop_window_');
+});
+
+test("a scroll screenshot ends with its bar's page, and gives the wheel back", async () => {
+  const { x, y, width, height } = REGION;
+  await app.invoke('open_scroll_screenshot_event', {
+    x,
+    y,
+    boundsWidth: width,
+    boundsHeight: height,
+    monitorIds: 'all',
+  });
+  await (await app.window('scroll_screenshot_panel_all')).click('开始滚动');
+  await crash(await app.window('scroll_renderbar_panel'));
+  await expect.poll(() => app.visibleWindows('scroll_')).toEqual([]);
+  await app.logged('鼠标钩子已卸载');
+});
+
+test('a recording goes on without the sound server, and says so', async () => {
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  await panel.click('声音');
+  await panel.click('麦克风');
+  const bar = await beginRecording(app, panel);
+  await signal(desktop.pid, /^pulseaudio/);
+  await app.toast('声音已中断');
+  const { video } = await endRecording(app, bar);
+  expect((await probeMedia(video)).hasSound).toBe(true);
+});
+
+test('when every page is killed during a screenshot, the desktop is freed and the next one works', async () => {
+  const panel = await startScreenshot(app, desktop);
+  for (const pid of findProcesses(app.process.pid, /--type=renderer/)) process.kill(pid, 'SIGKILL');
+  await panel.gone();
+  await app.logged('页面已就绪: screenshot_panel_all', 2);
+  await app.attach();
+  await proveScreenshotsWork(app, desktop);
+  expect(await app.quit()).toBe(0);
+});
+
+test('being told to end in the middle of everything leaves no process and no half file', async () => {
+  const busy = await launch(desktop);
+  const before = galleryFiles();
+  await stallExport(busy);
+  const request = { ...REGION, screenId: 'all', scaleFactor: 1 };
+  await busy.invoke('start_scroll_screenshot_event', request);
+  await busy.invoke('start_screen_recording_event', {
+    ...request,
+    clarity: '',
+    format: 'mp4',
+    microphone: '',
+    speaker: false,
+  });
+  await busy.invoke('choose_manual_save_path');
+  await busy.invoke('open_screenshot_event');
+
+  const processes = processTree(busy.process.pid);
+  busy.process.kill('SIGTERM');
+  expect(await busy.exited()).toBe(0);
+  await expect.poll(() => processes.filter(isRunning)).toEqual([]);
+  expect(galleryFiles()).toEqual(before);
+});
