@@ -1,7 +1,7 @@
 #include "shell/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QWebEngineView>
 #include <QWindow>
 #include <algorithm>
@@ -73,12 +73,13 @@ void Window::set_title(const std::string& title) {
 void Window::show() {
   if (!is_visible()) view_->translucency.prepare(style_.covers_desktop);
   view_->show();
+  // Hiding deactivates the widget at once, but Qt waits a moment before it believes that the native
+  // window has lost the focus. Shown again within that time, the page would never get it back.
+  if (QGuiApplication::focusWindow() == view_->windowHandle())
+    QApplication::setActiveWindow(view_.get());
 }
 
 void Window::hide() {
-  // The engine unfocuses a hidden page, but Qt notices the loss only after a delay. Shown again
-  // before that, the view would still count as focused, and the page would never be told.
-  view_->clearFocus();
   view_->hide();
   view_->translucency.drop_backdrop();
 }

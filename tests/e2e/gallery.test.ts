@@ -114,6 +114,11 @@ test('each kind opens where it belongs', async () => {
     await close('preview_window');
   }
 
+  await home.click({ css: tileOf(older[1]) });
+  await (await app.window('preview_window')).click('下一张');
+  await expect.poll(() => previews.at(-1)).toMatchObject({ realPath: older[2].source });
+  await close('preview_window');
+
   await home.click({ css: tileOf(gif) });
   await expect.poll(() => desktop.opened()).toEqual([gif.source]);
 

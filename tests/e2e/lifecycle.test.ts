@@ -40,6 +40,14 @@ test('the home window is centred, is dragged, follows the theme and hides when c
   await app.main.gone();
   await app.invoke('show_window', { label: 'main' });
   await app.main.focused();
+
+  // Also when it comes back before the toolkit has noticed that it was gone.
+  const regained = await app.main.record('window_focus');
+  await app.main.page.evaluate(
+    `korvo.invoke('window.hide').then(() => korvo.invoke('show_window', { label: 'main' }))`,
+  );
+  await expect.poll(() => regained).not.toEqual([]);
+  await app.main.focused();
 });
 
 test('a start at login stays hidden, a second launch changes nothing, and exit leaves nothing', async () => {
