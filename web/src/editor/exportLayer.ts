@@ -16,7 +16,6 @@ export async function composeImageToBase64(): Promise<string> {
     return await app.exportLayer();
   } catch (error) {
     console.error('composeImageToBase64', error);
-    // In the page, because a toast window may open behind the full-screen panel.
     message.error('标注导出失败，请重试');
     throw error;
   }

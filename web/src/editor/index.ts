@@ -4,7 +4,7 @@ export { composeImageToBase64, exportAnnotationLayer } from './exportLayer';
 export { ToolType } from './model/tools';
 export { type ScreenshotEvent, useActionRequests } from './screenshotEvents';
 export { handleToolShortcut } from './shortcuts/handleToolShortcut';
-export { isTypingInField, matchShortcut } from './shortcuts/keys';
+export { isTypingInField } from './shortcuts/keys';
 export { hasEditorSelection, useToolBarStore } from './stores';
 export { ActionButton, DrawingToolButtons, UndoButton } from './toolbar/buttons';
 export { ToolButton } from './toolbar/ToolButton';

@@ -10,14 +10,14 @@ import {
 import { useDrag } from './drag';
 import { placeToolbar } from './placement';
 import { keepInside, type Point, pageArea, type Rect, type Size } from './rect';
-import { useScreenStore, useSettledRegion } from './stores';
+import { useMonitorOf, useScreenStore, useSettledRegion } from './stores';
 import { useElementSize } from './useElementSize';
 
 const CONTROLS = 'button, input, select, [role=button]';
 
 const RoomBelow = createContext(Number.POSITIVE_INFINITY);
 
-/** The distance from the toolbar's top to the bottom of the page, by which pop-ups choose their side. */
+/** The distance from the toolbar's top to the bottom of the screen, by which pop-ups choose their side. */
 export function useToolbarRoomBelow(): number {
   return useContext(RoomBelow);
 }
@@ -34,6 +34,8 @@ interface FloatingToolbarProps extends ToolbarLook {
   place(bar: Size): Point;
   /** The bar can be dragged within this area. */
   area: Rect;
+  /** Pop-ups must end above this height. */
+  floor?: number;
   /** A dragged position holds until this changes. */
   anchor?: unknown;
 }
@@ -45,6 +47,7 @@ function keepFromPage(event: SyntheticEvent): void {
 export function FloatingToolbar({
   place,
   area,
+  floor = area.y + area.height,
   anchor,
   visible = true,
   className = 'gap-3 dark:bg-[#282d32]',
@@ -88,7 +91,7 @@ export function FloatingToolbar({
       onDoubleClick={keepFromPage}
       onContextMenu={keepFromPage}
     >
-      <RoomBelow.Provider value={area.y + area.height - position.y}>{children}</RoomBelow.Provider>
+      <RoomBelow.Provider value={floor - position.y}>{children}</RoomBelow.Provider>
     </div>
   );
 }
@@ -96,12 +99,14 @@ export function FloatingToolbar({
 /** The toolbar of a capture panel: beside the region, and hidden while the region is changing. */
 export function RegionToolbar({ page, visible = true, ...look }: ToolbarLook & { page: Size }) {
   const bounds = useScreenStore((state) => state.bounds);
+  const monitor = useMonitorOf(bounds, page);
   const isSettled = useSettledRegion() !== null;
 
   return (
     <FloatingToolbar
       {...look}
-      place={(bar) => placeToolbar(bounds, bar, page)}
+      place={(bar) => placeToolbar(bounds, bar, monitor)}
+      floor={monitor.y + monitor.height}
       area={pageArea(page)}
       anchor={bounds}
       visible={visible && isSettled}

@@ -1,11 +1,12 @@
 import { useRef } from 'react';
 import { placeSizeLabel } from './placement';
 import type { Rect, Size } from './rect';
+import { useMonitorOf } from './stores';
 import { useElementSize } from './useElementSize';
 
 export function SizeLabel({ bounds, page }: { bounds: Rect; page: Size }) {
   const label = useRef<HTMLDivElement>(null);
-  const { x, y } = placeSizeLabel(bounds, useElementSize(label), page);
+  const { x, y } = placeSizeLabel(bounds, useElementSize(label), useMonitorOf(bounds, page));
 
   return (
     <div

@@ -12,5 +12,11 @@ export { RegionChooser } from './RegionChooser';
 export * from './rect';
 export type { RegionRules } from './region';
 export { snapWindows } from './snapping';
-export { resetRegion, useScreenStore, useSettledRegion, useWindowPositionStore } from './stores';
+export {
+  resetRegion,
+  useMonitorOf,
+  useScreenStore,
+  useSettledRegion,
+  useWindowPositionStore,
+} from './stores';
 export { useElementSize } from './useElementSize';

@@ -21,15 +21,11 @@ export function contains(rect: Rect, { x, y }: Point): boolean {
   return x >= rect.x && x <= rect.x + rect.width && y >= rect.y && y <= rect.y + rect.height;
 }
 
-export function clipToPage(rect: Rect, page: Size): Rect {
-  const x = clamp(rect.x, 0, page.width);
-  const y = clamp(rect.y, 0, page.height);
-  return {
-    x,
-    y,
-    width: clamp(rect.x + rect.width, 0, page.width) - x,
-    height: clamp(rect.y + rect.height, 0, page.height) - y,
-  };
+export function intersection(rect: Rect, area: Rect): Rect {
+  const holdX = (x: number) => clamp(x, area.x, area.x + area.width);
+  const holdY = (y: number) => clamp(y, area.y, area.y + area.height);
+  const [x, y] = [holdX(rect.x), holdY(rect.y)];
+  return { x, y, width: holdX(rect.x + rect.width) - x, height: holdY(rect.y + rect.height) - y };
 }
 
 /** The position nearest to `wanted` at which a box of that size lies inside the area. */

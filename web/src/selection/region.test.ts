@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { HandleKind } from './handles';
 import { placeSizeLabel, placeToolbar } from './placement';
-import { type Rect, toPhysical } from './rect';
+import { pageArea, type Rect, toPhysical } from './rect';
 import { adjustRegion, drawRegion, FREE_REGION, type RegionRules } from './region';
+import { monitorOf, snapWindows } from './snapping';
 
 const page = { width: 1000, height: 800 };
 const atLeast50: RegionRules = { minDrawn: 50, minResized: 50 };
@@ -71,11 +72,30 @@ describe('placement', () => {
     ['on the page beside a narrow region', [0, 100, 50, 50], 0, 160],
     ['at the top of a region that fills the page', [0, 0, 1000, 800], 700, 0],
   ])('puts the toolbar %s', (_, region, x, y) => {
-    expect(placeToolbar(rect(region), { width: 300, height: 44 }, page)).toEqual({ x, y });
+    expect(placeToolbar(rect(region), { width: 300, height: 44 }, pageArea(page))).toEqual({
+      x,
+      y,
+    });
+  });
+
+  it('stays on a short monitor beside a tall one', () => {
+    const windows = snapWindows(
+      [
+        ['a window', 0, 0, 1000, 800, 1],
+        ['tall', 0, 0, 400, 800, 0],
+        ['short', 400, 0, 600, 500, 0],
+      ],
+      1,
+    );
+    const region = rect([380, 300, 200, 190]);
+    const monitor = monitorOf(windows, region, page);
+    expect(placeToolbar(region, { width: 300, height: 44 }, monitor)).toEqual({ x: 400, y: 246 });
   });
 
   it('keeps the size label on the page', () => {
-    expect(placeSizeLabel(rect([990, 5, 10, 10]), { width: 60, height: 28 }, page)).toEqual({
+    expect(
+      placeSizeLabel(rect([990, 5, 10, 10]), { width: 60, height: 28 }, pageArea(page)),
+    ).toEqual({
       x: 940,
       y: 0,
     });

@@ -1,7 +1,7 @@
 import { create } from 'zustand';
 import { shallow } from 'zustand/shallow';
-import { isEmpty, NO_RECT, type Rect } from './rect';
-import type { SnapWindow } from './snapping';
+import { isEmpty, NO_RECT, type Rect, type Size } from './rect';
+import { monitorOf, type SnapWindow } from './snapping';
 
 interface ScreenState {
   /** The region in page pixels; empty while there is none. */
@@ -61,6 +61,12 @@ export const useWindowPositionStore = create<WindowPositionStore>((set) => ({
 export function resetRegion(): void {
   useScreenStore.getState().resetScreenStore();
   useWindowPositionStore.getState().setChooseWindow(null);
+}
+
+/** The monitor on which to show what goes with this area. */
+export function useMonitorOf(area: Rect, page: Size): Rect {
+  const windows = useWindowPositionStore((state) => state.defaultWindowPositions);
+  return monitorOf(windows, area, page);
 }
 
 /** The region once the user has let go of it; null while there is none or it is being changed. */

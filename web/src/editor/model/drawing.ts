@@ -10,7 +10,7 @@ export enum HistoryType {
 
 export type EditType = HistoryType.Resize | HistoryType.Move | HistoryType.Change;
 
-export interface HistoryEntry {
+interface HistoryEntry {
   type: HistoryType;
   /** The shape before the step; for an added shape, the shape itself. */
   oldCmp: Cmp;

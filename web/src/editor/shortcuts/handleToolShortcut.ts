@@ -6,7 +6,7 @@ import { type ScreenshotEvent, useScreenshotEventStore } from '../screenshotEven
 import { useToolBarStore } from '../stores';
 import { isTypingInField, matchShortcut } from './keys';
 
-export interface ToolShortcutOptions {
+interface ToolShortcutOptions {
   /** A tool's key also switches the page from selecting to annotating. */
   enableOperationMode?: boolean;
   handleEscape?: boolean;

@@ -1,7 +1,7 @@
 import { clamp, type Size } from '@/selection';
 
-export const MIN_SCALE = 0.1;
-export const MAX_SCALE = 8;
+const MIN_SCALE = 0.1;
+const MAX_SCALE = 8;
 const STEP = 0.1;
 
 function settle(scale: number): number {

@@ -1,7 +1,14 @@
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { type ColorPickerMode, invoke, type Point, type Size } from '@/bridge';
 import { isTypingInField, ToolType, useToolBarStore } from '@/editor';
-import { contains, isEmpty, pointerPosition, useElementSize, useScreenStore } from '@/selection';
+import {
+  contains,
+  isEmpty,
+  pointerPosition,
+  useElementSize,
+  useMonitorOf,
+  useScreenStore,
+} from '@/selection';
 import { trackEvent } from '@/services/usage';
 import { useKeyDown } from '@/ui/useKeyDown';
 import { closePanel } from '../capture';
@@ -40,7 +47,8 @@ function Readout({ pixels, pointer, page, mode }: ReadoutProps) {
   const tooltip = useRef<HTMLDivElement>(null);
   const canvas = useRef<HTMLCanvasElement>(null);
   const [colour, setColour] = useState<Rgb | null>(null);
-  const { x, y } = placeTooltip(pointer, useElementSize(tooltip, UNMEASURED), page);
+  const monitor = useMonitorOf({ ...pointer, width: 1, height: 1 }, page);
+  const { x, y } = placeTooltip(pointer, useElementSize(tooltip, UNMEASURED), monitor);
 
   useLayoutEffect(
     () => setColour(canvas.current && magnify(canvas.current, pixels, pointer)),

@@ -17,7 +17,7 @@ it.each([
 
 it("flips the tooltip at the page's edges", () => {
   const place = (x: number, y: number) =>
-    placeTooltip({ x, y }, { width: 140, height: 200 }, { width: 800, height: 600 });
+    placeTooltip({ x, y }, { width: 140, height: 200 }, { x: 0, y: 0, width: 800, height: 600 });
   expect(place(700, 10)).toEqual({ x: 545, y: 25 });
   expect(place(10, 500)).toEqual({ x: 25, y: 285 });
 });

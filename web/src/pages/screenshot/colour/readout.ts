@@ -1,5 +1,5 @@
 import type { ColorPickerMode } from '@/bridge';
-import { clamp, type Point, physicalLength, type Size } from '@/selection';
+import { clamp, type Point, physicalLength, type Rect, type Size } from '@/selection';
 
 export type Rgb = readonly [red: number, green: number, blue: number];
 
@@ -32,14 +32,14 @@ export function magnifiedBlock(
   return { origin: { x: x.origin, y: y.origin }, cell: { x: x.cell, y: y.cell } };
 }
 
-/** Right of and below the pointer, or on its other side where the page ends. */
-export function placeTooltip(pointer: Point, tooltip: Size, page: Size): Point {
+/** Right of and below the pointer, or on its other side where the monitor ends. */
+export function placeTooltip(pointer: Point, tooltip: Size, monitor: Rect): Point {
   const along = (position: number, length: number, limit: number) =>
     position + POINTER_GAP + length > limit
       ? position - POINTER_GAP - length
       : position + POINTER_GAP;
   return {
-    x: along(pointer.x, tooltip.width, page.width),
-    y: along(pointer.y, tooltip.height, page.height),
+    x: along(pointer.x, tooltip.width, monitor.x + monitor.width),
+    y: along(pointer.y, tooltip.height, monitor.y + monitor.height),
   };
 }
