@@ -28,6 +28,13 @@ Path prepare_target(const Order& order) {
   return folder / fmt::format("{}.{}", order.stamp, order.edit.extension());
 }
 
+// An export would loop for ever in search of a GIF's first frame, and leave a picture out silently.
+bool is_readable(const Path& ffmpeg, const Overlay& overlay) {
+  if (overlay.is_animated()) return ffmpeg::get_video_dimensions(ffmpeg, overlay.path).has_value();
+  return run_into(ffmpeg, {"-xerror", "-f", "image2pipe", "-i", overlay.path, "-f", "null"}, "-")
+      .has_value();
+}
+
 Result<> check_inputs(const Order& order) {
   if (!is_file(source_of(order))) return fail("视频文件不存在: {}", source_of(order));
   for (const Overlay& overlay : order.edit.overlays) {
@@ -35,11 +42,7 @@ Result<> check_inputs(const Order& order) {
     if (!resolve(overlay.path) || !is_file(overlay.path)) {
       return fail("贴图文件不存在: {}", overlay.path);
     }
-    // ffmpeg would loop for ever in search of a GIF's first frame, and leave a picture out
-    // silently.
-    if (!ffmpeg::get_video_dimensions(order.ffmpeg, overlay.path)) {
-      return fail("贴图文件已损坏: {}", overlay.path);
-    }
+    if (!is_readable(order.ffmpeg, overlay)) return fail("贴图文件已损坏: {}", overlay.path);
   }
   return {};
 }

@@ -164,7 +164,7 @@ TEST_F(Production, ChangesNoFileWhenItFailsOrIsWithdrawn) {
       {{.end = 1s, .play_order = PlayOrder::kBoomerang}, "视频文件不存在: "},
       {{.start = 9s, .end = 10s, .crop_adjusted = true}, "无效的时间范围"},
       {{.format = "nosuch", .end = 1s}, "裁剪视频失败: "},
-      {with_overlay(folder / "broken.png"), "裁剪视频失败: "},
+      {with_overlay(folder / "broken.png"), "贴图文件已损坏"},
       {with_overlay(folder / "frameless.gif"), "贴图文件已损坏"},
       {with_overlay("concat:" + record.string()), "贴图文件不存在"},
       {with_overlay("/dev/zero"), "贴图文件不存在"},
