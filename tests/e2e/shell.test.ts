@@ -35,6 +35,9 @@ test('a capture panel keeps its scale under Ctrl and the wheel, and does not cov
   await desktop.holding('ctrl', () => desktop.wheel('up', 3));
   await showToast('在上面');
   const toast = await app.window('toast_window_');
+  const text = await toast.find('在上面');
+  const besideText = { x: text.x + text.width + 2, y: text.y + 4 };
+  await expect.poll(() => desktop.screen.colourAt(besideText)).toEqual([255, 255, 255]);
   expect(await app.visibleWindows()).toEqual([toast.label, panel.label]);
   expect(await panel.page.evaluate(() => devicePixelRatio)).toBe(1);
   await desktop.press('Escape');
