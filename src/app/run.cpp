@@ -36,6 +36,7 @@ int run(const std::vector<std::string>& arguments, AssetTable pages) {
 
   log::start(folders->logs() / fmt::format("{}.log", kProductName));
   platform::survive_broken_pipes();
+  platform::return_large_blocks_at_once();
 
   std::string executable;
   {

@@ -16,6 +16,9 @@ std::string toolkit_plugin();
 bool is_superuser();
 bool has_graphics_processor();
 
+// Makes the memory of a freed picture go back to the system.
+void return_large_blocks_at_once();
+
 // Makes a write to a closed pipe an error instead of the end of the process.
 void survive_broken_pipes();
 

@@ -51,6 +51,8 @@ void configure_chromium(ScopedEnvironment& environment) {
   QByteArray flags = "--disable-background-timer-throttling --disable-renderer-backgrounding";
   // Captured pixels are shown and read back as they are.
   flags += " --force-color-profile=srgb --disable-pinch";
+  // A panel that lives as long as we do tidies up after each capture.
+  flags += " --js-flags=--expose-gc";
   if (!platform::has_graphics_processor()) {
     flags += " --disable-gpu";
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "base/files.h"
@@ -29,6 +30,13 @@ bool has_graphics_processor() {
            return device.filename().string().starts_with("renderD") &&
                   ::access(device.c_str(), R_OK | W_OK) == 0;
          });
+}
+
+void return_large_blocks_at_once() {
+  // Left alone, glibc raises this bound to the largest block freed so far, and then every worker
+  // thread's arena keeps a picture or two.
+  constexpr int kLargeBlock = 2 << 20;
+  ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 void survive_broken_pipes() {

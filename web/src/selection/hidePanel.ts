@@ -1,5 +1,8 @@
 import { type CommandArgs, invoke, type PanelType } from '@/bridge';
 
+/** The shell has the engine expose its garbage collector. */
+const { gc } = globalThis as { gc?: () => void };
+
 /** A page that is already hidden gets no frames. */
 const PAINT_TIMEOUT_MS = 150;
 
@@ -20,4 +23,6 @@ export function painted(): Promise<unknown> {
 export async function hidePanel(panelType: PanelType, flag: CloseFlag = ''): Promise<void> {
   await painted();
   await invoke('hide_fullscreen_panel', { panelType, flag });
+  // The engine collects by need, and an idle page has none: the capture would stay in memory.
+  gc?.();
 }

@@ -6,14 +6,6 @@ interface FrozenDesktopProps {
   onPainted(canvas: HTMLCanvasElement): void;
 }
 
-/** Frees the memory now, not at the next garbage collection: it is sent where nobody listens. */
-function release(bytes: ArrayBuffer): void {
-  const { port1, port2 } = new MessageChannel();
-  port2.close();
-  port1.postMessage(bytes, [bytes]);
-  port1.close();
-}
-
 /**
  * The captured desktop, from its raw pixels. An `<img>` would have to be decoded, and the engine
  * would then keep each capture in its image cache, up to hundreds of megabytes.
@@ -26,12 +18,10 @@ export function FrozenDesktop({ capture, onPainted }: FrozenDesktopProps) {
     const canvas = element.current;
     if (!canvas) return;
     const paint = (bytes: ArrayBuffer) => {
-      if (canvas.isConnected) {
-        const pixels = new ImageData(new Uint8ClampedArray(bytes), width, height);
-        canvas.getContext('2d')?.putImageData(pixels, 0, 0);
-        onPainted(canvas);
-      }
-      release(bytes);
+      if (!canvas.isConnected) return;
+      const pixels = new ImageData(new Uint8ClampedArray(bytes), width, height);
+      canvas.getContext('2d')?.putImageData(pixels, 0, 0);
+      onPainted(canvas);
     };
     loadBytes(pixelsUrl).then(paint).catch(logFailure('Failed to load image for color picking'));
     return () => {
