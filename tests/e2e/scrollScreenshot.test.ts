@@ -5,6 +5,7 @@ import {
   type AppWindow,
   centre,
   copiedBy,
+  IDENTIFIER,
   launch,
   Picture,
   type Rect,
@@ -92,10 +93,7 @@ test('automatic scrolling gives the whole page, without the windows that cover i
   expectSame(Picture.read(liveFile), page);
   // The panel would dim whatever lay beneath it.
   expect((await app.visibleWindows('scroll_')).at(-1)).toBe(PANEL);
-  const debugFolder = join(
-    await bar.page.evaluate('korvo.info.dirs.temp').then(String),
-    'scroll_screenshot_debug',
-  );
+  const debugFolder = join(`${desktop.env.XDG_RUNTIME_DIR}`, IDENTIFIER, 'scroll_screenshot_debug');
   await expect.poll(() => readdirSync(debugFolder)).toContain('matches_debug_scrool.png');
 
   expectSame(await copyWith(bar), page);

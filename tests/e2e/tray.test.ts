@@ -46,8 +46,13 @@ function placeOf(item: string, menu: Rect) {
 
 async function choose(item: string) {
   await until('the tray icon', isIconShown);
-  await desktop.click(ICON, { button: 'right' });
-  const { bounds } = await until('the tray menu', () => desktop.screen.popupMenu());
+  // Qt closes its menus 100 ms after a window lost the focus, also one that has only just opened.
+  const { bounds } = await until(
+    'the tray menu to stay open',
+    async () =>
+      (await desktop.screen.popupMenu()) ?? void (await desktop.click(ICON, { button: 'right' })),
+    { interval: 250 },
+  );
   // Qt ignores a click on a menu that the pointer has hardly moved over.
   await desktop.moveTo(placeOf(item === '退出' ? '主界面' : '退出', bounds));
   await desktop.click(placeOf(item, bounds));
