@@ -90,7 +90,7 @@ test('what a page may not do is refused, with the reason', async () => {
     ['window.minimize', {}, 'Command window.minimize not allowed by ACL'],
     ['opener.open_url', { url: `file://${secret}` }, 'Not allowed to open url'],
     ...forbidden.flatMap((path) =>
-      ['fs.exists', 'fs.write_file', 'fs.remove'].map((name): [string, object, string] => [
+      ['fs.read_file', 'fs.write_file', 'fs.remove'].map((name): [string, object, string] => [
         name,
         { path, data: '' },
         `forbidden path: ${path}`,

@@ -149,6 +149,35 @@ describe('a normal release', () => {
     expect(await isOffered()).toBe(true);
   });
 
+  test('stays closed although closing it focuses the home window', async () => {
+    publish({ version: '1.4.0', pop_frequency: 'time' });
+    await app.set({ update_window_last_close: 0 });
+    await app.invoke('show_window', { label: 'main' });
+    const window = await app.window('update_window');
+    await window.click('关闭');
+    await app.main.focused();
+
+    const checks = host.requestsTo(MANIFEST).length;
+    // A page's timers run in order, so its own check would have come before this one ends.
+    await app.main.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1500)));
+    expect(host.requestsTo(MANIFEST)).toHaveLength(checks);
+    await app.invoke('hide_panel', { label: 'main' });
+  });
+
+  test('checks do not overlap', async () => {
+    const manifest = host.routes[`GET ${MANIFEST}`];
+    const asked: (() => void)[] = [];
+    host.routes[`GET ${MANIFEST}`] = (...request) =>
+      new Promise((resolve) => asked.push(() => resolve(manifest(...request))));
+    const first = app.invoke('check_update');
+    const answer = await until('the first check', () => asked[0]);
+
+    await app.invoke('check_update');
+    answer();
+    await first;
+    expect(asked).toHaveLength(1);
+  });
+
   test('a manifest that cannot be read fails the check and keeps what is known', async () => {
     host.routes[`GET ${MANIFEST}`] = () => '<html>';
     await expect(app.invoke('check_update')).rejects.toThrow('检查更新失败: ');

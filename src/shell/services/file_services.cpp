@@ -46,6 +46,9 @@ void add_file_services(Commands& commands, const FileScope& scope, Clipboard& cl
                  [=](Reply<> reply, Path path, std::optional<bool> recursive) {
                    in_scope(reply, path, recursive.value_or(false) ? remove_tree : remove_file);
                  });
+  commands.async("fs.read_file", {"path"}, [=](Reply<std::string> reply, Path path) {
+    in_scope(reply, path, [](const Path& file) { return read_file(file).map(to_base64); });
+  });
   commands.async("fs.write_file", {"path", "data"},
                  [=](Reply<> reply, Path path, std::string data) {
                    in_scope(reply, path, [data = std::move(data)](const Path& file) {

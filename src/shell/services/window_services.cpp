@@ -43,6 +43,15 @@ void add_window_services(Commands& commands, WindowRegistry& windows, platform::
   on_own_window("minimize", [](Window* window) { window->minimize(); });
   on_own_window("set_focus", [](Window* window) { window->focus(); });
   on_own_window("start_dragging", [](Window* window) { window->start_dragging(); });
+  on_own_window("is_visible", [](Window* window) { return window->is_visible(); });
+  on_own_window("scale_factor", [](Window* window) { return window->scale_factor(); });
+  on_own_window("inner_size", [](Window* window) {
+    return Json{{"width", window->bounds().width}, {"height", window->bounds().height}};
+  });
+  on_own_window("current_monitor", [&display](Window* window) {
+    return to_json(
+        platform::current_layout(display).get_monitor_at_point(window->bounds().center()));
+  });
   on_own_window("inner_position",
                 [](Window* window) { return to_json(window->bounds().origin()); });
 
@@ -69,6 +78,8 @@ void add_window_services(Commands& commands, WindowRegistry& windows, platform::
                   });
                 });
 
+  commands.sync("window.primary_monitor", {},
+                [&] { return to_json(platform::current_layout(display).primary()); });
   commands.sync("window.available_monitors", {}, [&] {
     Json list = Json::array();
     const auto layout = platform::current_layout(display);

@@ -41,6 +41,10 @@ export const currentWindow = {
   setLogicalPosition: ({ x, y }: Point) => call('set_position', { x: physical(x), y: physical(y) }),
 };
 
+/** Anything but 1 means that the page is not zoomed as its window is, which a report should show. */
+export const getFontScaleRatio = async () =>
+  window.devicePixelRatio / (await call<number>('scale_factor'));
+
 export const availableMonitors = () => call<Monitor[]>('available_monitors');
 export const cursorPosition = () => call<Point>('cursor_position');
 

@@ -1,5 +1,5 @@
 import { useEffect } from 'react';
-import { dragMoving, invoke, useEvent } from '@/bridge';
+import { dragMoving, invoke, store, useEvent } from '@/bridge';
 import { cleanWorkFolders, ensureAppFolders } from './appFolders';
 import { Banner } from './Banner';
 import { CaptureButton } from './CaptureButton';
@@ -9,8 +9,15 @@ import { TitleBar } from './TitleBar';
 
 const UPDATE_CHECK_DELAY_MS = 1000;
 
-// The back end logs its own failures, and being offline is not worth a word.
-const checkForUpdate = () => invoke('check_update').catch(() => {});
+const JUST_CLOSED_MS = 10_000;
+
+async function checkForUpdate() {
+  // Closing the update window hands the focus to this one, which must not open it again.
+  const closed = (await store.get('update_window_last_close')) ?? 0;
+  if (Math.abs(Date.now() - closed) < JUST_CLOSED_MS) return;
+  // The back end logs its own failures, and being offline is not worth a word.
+  await invoke('check_update').catch(() => {});
+}
 
 export default function HomePage() {
   useEvent('window_focus', () => setTimeout(checkForUpdate, UPDATE_CHECK_DELAY_MS));
