@@ -1,17 +1,20 @@
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'vitest';
 import { launch, startDesktop } from '../tests/e2e/harness';
 import { beginRecording, chooseRecordingRegion, endRecording } from '../tests/e2e/harness/recorder';
-import { memoryMb, report } from './runner';
+import { report } from './runner';
 
 const REGION = { x: 0, y: 0, width: 1920, height: 1080 };
 const SECONDS = 20;
 const WARM_UP_SECONDS = 3;
 
-// Room below the region keeps the bar out of the picture.
-const desktop = await startDesktop({ size: '2000x1200' });
+// Room below the region keeps the bar out of the picture. Without a graphics card, a compositor
+// or an accelerated player would take the processor time that is being compared.
+const desktop = await startDesktop({ size: '2000x1200', compositor: false });
+Object.assign(desktop.env, { SDL_RENDER_DRIVER: 'software', SDL_FRAMEBUFFER_ACCELERATION: '0' });
 const app = await launch(desktop, { args: ['--autostart'] });
 
 /** Of the measured stretch. A frame that ffmpeg repeated to keep the rate does not count. */
@@ -32,6 +35,12 @@ async function distinctFrames(video: string): Promise<number> {
   );
 }
 
+/** Not the proportional size, which changes when ffmpeg or anything else maps the same libraries. */
+function backEndMemoryMb(): number {
+  const status = readFileSync(`/proc/${app.process.pid}/status`, 'utf8');
+  return Number(/^RssAnon:\s+(\d+)/m.exec(status)?.[1]) / 1024;
+}
+
 test('a 1080p recording against bare ffmpeg', async () => {
   const picture = ['-f', 'lavfi', 'testsrc2=size=1280x720:rate=30'];
   desktop.start(
@@ -48,11 +57,10 @@ test('a 1080p recording against bare ffmpeg', async () => {
   await desktop.windowTitled('moving');
 
   const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
-  const ownMemory = () => memoryMb(app.process.pid) - memoryMb(Number(app.lastLogged('进程ID')));
   await sleep(WARM_UP_SECONDS * 1000);
-  const memoryBefore = ownMemory();
+  const memoryBefore = backEndMemoryMb();
   await sleep(SECONDS * 1000);
-  const growth = ownMemory() - memoryBefore;
+  const growth = backEndMemoryMb() - memoryBefore;
   const { video } = await endRecording(app, bar);
 
   const bareVideo = desktop.path('bare.mp4');
@@ -69,5 +77,5 @@ test('a 1080p recording against bare ffmpeg', async () => {
   report('recording: distinct frames of bare ffmpeg', theirs, '');
   report('recording: frames lost against bare ffmpeg', 100 * (1 - ours / theirs), '%', 2);
   // Less than the 7 MB that the system sound alone would take if it were held.
-  report(`recording: growth of our memory in ${SECONDS} s`, growth, 'MB', 5);
+  report(`recording: growth of the back end's memory in ${SECONDS} s`, growth, 'MB', 5);
 });

@@ -11,7 +11,6 @@ namespace {
 using ffmpeg::append;
 using ffmpeg::Arguments;
 
-constexpr int kFrameRate = 30;
 constexpr char kEvenSize[] = "scale=trunc(iw/2)*2:trunc(ih/2)*2";
 
 constexpr char kDefaultBitRate[] = "6000k";

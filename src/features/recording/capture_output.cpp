@@ -29,6 +29,13 @@ std::optional<Moment> input_start(const std::string& line) {
                 std::chrono::microseconds(std::stoi(match[2])));
 }
 
+std::optional<Seconds> reported_progress(const std::string& line) {
+  static const std::regex kFrames(R"(^frame= *(\d{1,9}))");
+  std::smatch match;
+  if (!std::regex_search(line, match, kFrames)) return std::nullopt;
+  return Seconds(std::stoi(match[1])) / kFrameRate;
+}
+
 }  // namespace
 
 void CaptureOutput::consume(std::string_view text) {
@@ -47,6 +54,7 @@ void CaptureOutput::read_line(const std::string& line) {
   log_ffmpeg_output(line);
   if (contains_any(line, {"error in an external library"})) lost_microphone_ = true;
   if (!first_input_start_) first_input_start_ = input_start(line);
+  progress_ = reported_progress(line).value_or(progress_);
   if (line.starts_with("Output #0")) {
     writing_ = true;
     if (!first_input_start_) first_input_start_ = Clock::now();

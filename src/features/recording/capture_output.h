@@ -18,6 +18,8 @@ class CaptureOutput {
   std::optional<Moment> first_frame_at() const;
   // ffmpeg goes on with the picture alone when the sound server has gone.
   bool has_lost_microphone() const { return lost_microphone_; }
+  // How much of the screen it has encoded, as of its latest report.
+  Seconds progress() const { return progress_; }
   const std::string& last_line() const { return last_line_; }
 
  private:
@@ -26,6 +28,7 @@ class CaptureOutput {
   std::string unfinished_line_;
   std::string last_line_;
   std::optional<Moment> first_input_start_;
+  Seconds progress_{};
   bool writing_ = false;
   bool lost_microphone_ = false;
 };

@@ -140,6 +140,7 @@ Result<Take> ScreenRecorder::stop_recording(Moment stopped_at) {
     log::info("[录屏] 录制处于暂停状态，跳过尾部裁剪");
     return take;
   }
+  capture->catch_up(stopped_at, kFinishPatience);
   // One that had to be killed is judged by the file it left.
   const auto exit_code = capture->finish(kFinishPatience);
   if (exit_code && std::ranges::count(kAcceptedExitCodes, *exit_code) == 0) {

@@ -6,7 +6,9 @@ namespace korvo::recording {
 namespace {
 
 constexpr std::chrono::seconds kStartLimit{20};
-constexpr std::chrono::milliseconds kStartPoll{10};
+constexpr std::chrono::milliseconds kPollInterval{10};
+// Reports come twice a second, so even an encoder that keeps up seems to be behind.
+constexpr Seconds kUsualLag{0.7};
 
 }  // namespace
 
@@ -31,7 +33,7 @@ Result<std::unique_ptr<SegmentCapture>> SegmentCapture::start(const Path& ffmpeg
 Result<> SegmentCapture::await_first_frame() {
   const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   while (std::chrono::steady_clock::now() < deadline) {
-    const auto exit_code = process_->wait_for(kStartPoll);
+    const auto exit_code = process_->wait_for(kPollInterval);
     const std::scoped_lock lock(output_mutex_);
     if (exit_code) return fail("FFmpeg exit code {}: {}", *exit_code, output_.last_line());
     if (const auto moment = output_.first_frame_at()) {
@@ -45,6 +47,20 @@ Result<> SegmentCapture::await_first_frame() {
 bool SegmentCapture::has_lost_microphone() {
   const std::scoped_lock lock(output_mutex_);
   return output_.has_lost_microphone();
+}
+
+void SegmentCapture::catch_up(Moment moment, std::chrono::milliseconds patience) {
+  using std::chrono::steady_clock;
+  const auto progress = [this] {
+    const std::scoped_lock lock(output_mutex_);
+    return output_.progress();
+  };
+  auto deadline = steady_clock::now() + patience;
+  for (Seconds reached = progress(); reached < moment - first_frame_at_ - kUsualLag;) {
+    if (process_->wait_for(kPollInterval) || steady_clock::now() > deadline) return;
+    const Seconds before = std::exchange(reached, progress());
+    if (reached > before) deadline = steady_clock::now() + patience;
+  }
 }
 
 void SegmentCapture::send_ffmpeg_quit() {

@@ -23,6 +23,10 @@ class SegmentCapture {
   bool has_ended() { return process_->wait_for({}).has_value(); }
   bool has_lost_microphone();
 
+  // On an overloaded machine the encoder is seconds behind the screen, and quitting would lose
+  // them. Waits until it is close to `moment`, unless it gets no further within `patience`.
+  void catch_up(Moment moment, std::chrono::milliseconds patience);
+
   // Has ffmpeg complete the file, however long that takes, and answers its exit code. It is
   // killed (no code) only when the file has not changed for `patience`.
   std::optional<int> finish(std::chrono::milliseconds patience);

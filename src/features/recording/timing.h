@@ -13,6 +13,8 @@ using ffmpeg::Seconds;
 using Clock = std::chrono::system_clock;
 using Moment = Clock::time_point;
 
+inline constexpr int kFrameRate = 30;
+
 // The ffmpeg filter that pads or cuts sound to follow its time stamps. By default it would let
 // each segment slip by a tenth of a second.
 inline constexpr char kKeepSoundInStep[] = "aresample=async=1:min_hard_comp=0.03:first_pts=0";

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "support/scratch_folder.h"
 
 namespace korvo::recording {
@@ -35,9 +36,21 @@ TEST(SegmentCapture, OneThatKeepsWritingIsGivenTheTime) {
   EXPECT_EQ(capture.value()->finish(2s), 0);
 }
 
+TEST(SegmentCapture, OneThatIsBehindGetsToTheMomentOfTheStop) {
+  const ScratchFolder scratch;
+  const auto capture = start_script(
+      scratch,
+      std::string(kStartsWriting) +
+          R"(for i in 30 60 90; do sleep .1; echo $i >"$0"; printf "frame= $i\r" >&2; done;)"
+          "read q");
+  capture.value()->catch_up(capture.value()->first_frame_at() + 3s, 30s);
+  EXPECT_EQ(read_file(capture.value()->file()), "90\n");
+}
+
 TEST(SegmentCapture, OneThatHangsIsKilled) {
   const ScratchFolder scratch;
   const auto capture = start_script(scratch, std::string(kStartsWriting) + "exec sleep 600");
+  capture.value()->catch_up(Clock::now(), 50ms);
   EXPECT_EQ(capture.value()->finish(50ms), std::nullopt);
 }
 
