@@ -4,7 +4,7 @@ import { test } from 'vitest';
 import { launch, Picture, proveScreenshotsWork, startDesktop, until } from '../tests/e2e/harness';
 import { processTree } from '../tests/e2e/harness/process';
 import { ffmpeg, openEditor } from '../tests/e2e/harness/videoEditor';
-import { descriptorCount, memoryMb, report, threadCount } from './runner';
+import { allocatedMb, descriptorCount, report, threadCount } from './runner';
 
 const OPERATIONS = 500;
 /** By then every cache and pool has filled. */
@@ -129,7 +129,7 @@ async function levelsAfter(operations: number) {
   await sleep(REST_MS);
   const { pid } = app.process;
   return {
-    'memory in MB': memoryMb(pid),
+    'allocated MB': allocatedMb(pid),
     threads: threadCount(pid),
     descriptors: descriptorCount(pid),
     processes: processTree(pid).length,

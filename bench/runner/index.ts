@@ -1,2 +1,2 @@
 export { median, medianTime, report, timed } from './figures';
-export { cpuSeconds, descriptorCount, memoryMb, threadCount } from './processTree';
+export { allocatedMb, cpuSeconds, descriptorCount, memoryMb, threadCount } from './processTree';

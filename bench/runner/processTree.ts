@@ -6,12 +6,17 @@ const TICKS_PER_SECOND = 100;
 const total = (root: number | undefined, amount: (pid: number) => number) =>
   processTree(root).reduce((sum, pid) => sum + amount(pid), 0);
 
-/** The proportional set size of a process and all its descendants. */
-export function memoryMb(root: number | undefined): number {
-  const kilobytes = (pid: number) =>
-    Number(/^Pss:\s+(\d+)/m.exec(readProcess(pid, 'smaps_rollup'))?.[1] ?? 0);
-  return total(root, kilobytes) / 1024;
+function megabytes(root: number | undefined, field: string): number {
+  const line = new RegExp(`^${field}:\\s+(\\d+)`, 'm');
+  return total(root, (pid) => Number(line.exec(readProcess(pid, 'smaps_rollup'))?.[1] ?? 0)) / 1024;
 }
+
+/** The proportional set size of a process and all its descendants. */
+export const memoryMb = (root: number | undefined) => megabytes(root, 'Pss');
+
+/** The same without the libraries, whose share depends on what else is running. */
+export const allocatedMb = (root: number | undefined) =>
+  megabytes(root, 'Pss_Anon') + megabytes(root, 'Pss_Shmem');
 
 /** The processor time that a process and its living descendants have used. */
 export function cpuSeconds(root: number | undefined): number {

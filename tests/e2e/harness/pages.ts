@@ -1,7 +1,7 @@
 import { randomInt } from 'node:crypto';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
-import puppeteer, { type Browser, type Page } from 'puppeteer-core';
+import puppeteer, { type Browser, type CDPSession, type Page } from 'puppeteer-core';
 import { PATIENCE_MS, until } from './until';
 
 /** The part of the pages' global object that tests use. */
@@ -57,6 +57,8 @@ export class Pages {
       const label = await page.evaluate('globalThis.korvo?.label');
       if (typeof label === 'string') this.labels.set(page, label);
       page.setDefaultTimeout(PATIENCE_MS);
+      // Otherwise the page keeps every picture it has loaded for the debugger, up to 100 MB.
+      await (Reflect.get(page, '_client').call(page) as CDPSession).send('Network.disable');
     }
     return this.labels.get(page);
   }
