@@ -46,6 +46,9 @@ void Application::add_commands() {
   add_store_services(commands_, store_);
   add_file_services(commands_, file_scope_, *clipboard_, tasks_);
   add_desktop_services(commands_, registry_);
+  commands_.sync("window.report_failure", {}, [this](Caller caller) {
+    if (Window* window = registry_.find(caller.label)) recover_from_crash(*window);
+  });
   lifetime_.add_commands(commands_);
   windows_.add_commands(commands_);
   panels_.add_commands(commands_, registry_);

@@ -30,6 +30,7 @@ QFileDialog* make_file_dialog(QWidget* parent, const QString& title, const QStri
 
 void present(QDialog* dialog, Window* parent) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(dialog->windowTitle().left(Window::kMaxNameLength));
   if (parent) {
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint,
                           parent->widget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));

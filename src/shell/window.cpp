@@ -59,7 +59,7 @@ Window::Window(WindowRegistry& registry, WindowOptions options)
       scale_factor_(options.scale_factor),
       view_(std::make_unique<View>(*this, registry.display_)) {
   set_title(options.title);
-  view_->setWindowRole(QString::fromStdString(label_));
+  view_->setWindowRole(QString::fromStdString(label_).left(kMaxNameLength));
   set_bounds(options.bounds);
   reload();
 }

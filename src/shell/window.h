@@ -55,6 +55,8 @@ class Window {
 
   // Within what the window system and the engine can draw.
   static constexpr int kMaxSide = 16'384;
+  // Of a role or a title. A request that is too long would end the connection to the display.
+  static constexpr int kMaxNameLength = 1024;
 
   Window(WindowRegistry& registry, WindowOptions options);
   ~Window();

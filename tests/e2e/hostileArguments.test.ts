@@ -103,7 +103,7 @@ const CIRCUMSTANCES: Record<string, Circumstances> = {
     last: cancelRecording,
   },
   generate_video_play_order: { before: layRecording },
-  edited_recording_event: { before: layRecording },
+  edited_recording_event: { first: () => app.set({ copy_auto_save: false }), before: layRecording },
   choose_screenshots_folder: { during: dismissDialog },
   choose_manual_save_path: { during: dismissDialog },
   'dialog.save': { during: dismissDialog },
@@ -148,6 +148,23 @@ test.each(table.filter(([name]) => name !== 'exit_app'))(
     await closeWindows();
   },
 );
+
+test('the X server, which hangs up on a request of some megabytes, gets a label cut short', async () => {
+  const label = 'x'.repeat(5000);
+  await app.invoke('show_pin_window', { ...soundArguments(commands.show_pin_window), label });
+  await expect.poll(() => app.visibleWindows('xxx')).toEqual([label.slice(0, 1024)]);
+  await closeWindows();
+});
+
+test('a page that chokes on its data is closed, and the user is told', async () => {
+  await app.invoke('open_ai_dialog_event', {
+    actionType: 'qrcode',
+    base64Data: '',
+    qrcodeList: '[null]',
+  });
+  await app.toast('窗口意外退出');
+  expect(`${await app.windowLabels()}`).not.toContain('ai_dialog');
+});
 
 test('after all that, a screenshot is taken and the application exits in order', async () => {
   await proveScreenshotsWork(app, desktop);

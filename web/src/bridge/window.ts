@@ -28,6 +28,7 @@ export const currentWindow = {
   show: () => call('show'),
   hide: () => call('hide'),
   close: () => call('close'),
+  reportFailure: () => call('report_failure'),
   minimize: () => call('minimize'),
   setFocus: () => call('set_focus'),
   startDragging: () => call('start_dragging'),

@@ -1,6 +1,7 @@
-import type { ReactNode } from 'react';
+import { createElement, type ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { forwardConsoleError } from '@/bridge';
+import { FailureBoundary } from './FailureBoundary';
 import { followSystemTheme } from './systemTheme';
 import './styles.css';
 
@@ -13,5 +14,5 @@ export function mountPage(page: ReactNode) {
   followSystemTheme();
   const root = document.getElementById('root');
   if (!root) throw new Error('the page has no root element');
-  createRoot(root).render(page);
+  createRoot(root).render(createElement(FailureBoundary, null, page));
 }
