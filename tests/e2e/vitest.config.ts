@@ -7,7 +7,7 @@ export default defineConfig({
     include: ['tests/e2e/*.test.ts'],
     setupFiles: ['tests/e2e/harness/lifecycle.ts'],
     // Each file runs a desktop and a browser engine of its own.
-    maxWorkers: Math.max(1, Math.floor(availableParallelism() / 3)),
+    maxWorkers: Math.max(1, Math.floor(availableParallelism() / 2)),
     testTimeout: 6 * PATIENCE_MS,
     hookTimeout: 4 * PATIENCE_MS,
     expect: { poll: { timeout: PATIENCE_MS, interval: 50 } },
