@@ -143,17 +143,27 @@ test.each([
   await panel.gone();
 });
 
-test('ffmpeg outlives neither an exit nor a kill', async () => {
+async function startCapturing() {
+  const fresh = await start();
+  await until('ffmpeg to be found', () => fresh.setting('ffmpeg_installed'));
+  await fresh.invoke('start_screen_recording_event', REQUEST);
+  await fresh.logged('录制已成功启动');
+  expect(capture(fresh).isRunning()).toBe(true);
+  return fresh;
+}
+
+test('ffmpeg outlives neither an exit, also during a stop, nor a kill', async () => {
   await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
   expect(await app.quit()).toBe(0);
   expect(capture(app).isRunning()).toBe(false);
   expect(readdirSync(capture(app).folder)).toEqual([]);
 
-  const killed = await start();
-  await until('ffmpeg to be found', () => killed.setting('ffmpeg_installed'));
-  await killed.invoke('start_screen_recording_event', REQUEST);
-  await killed.logged('录制已成功启动');
-  expect(capture(killed).isRunning()).toBe(true);
+  const stopping = await startCapturing();
+  await stopping.invoke('stop_screen_recording_event');
+  expect(await stopping.quit()).toBe(0);
+  expect(capture(stopping).isRunning()).toBe(false);
+
+  const killed = await startCapturing();
   killed.process.kill('SIGKILL');
   await expect.poll(capture(killed).isRunning).toBe(false);
 });

@@ -176,6 +176,20 @@ test('before scrolling, the region is copied as it looks now, and Escape calls o
   expect(starts()).toBe(before + 1);
 });
 
+test('beside a taller monitor, the toolbar and the bar stay on the screen', async () => {
+  const setFirstMonitorHeight = async (height: number) => {
+    await desktop.run('xrandr', '--delmonitor', 'M0');
+    await desktop.run('xrandr', '--setmonitor', '*M0', `1920/508x${height}/286+0+0`, 'screen');
+  };
+  await setFirstMonitorHeight(590);
+  onTestFinished(() => setFirstMonitorHeight(1080));
+
+  const panel = await openPanel();
+  await panel.find('开始滚动');
+  expect(await panel.page.$eval('#operation-btn', (bar) => bar.getBoundingClientRect().y)).toBe(46);
+  expect(await (await startRun(panel)).shown()).toMatchObject({ x: 460, y: 46 });
+});
+
 test('a run that cannot get hold of the wheel says so, and leaves it working', async () => {
   await showPage();
   onTestFinished(await desktop.screen.grabButton(TILT_RIGHT));

@@ -109,6 +109,8 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
     return fail("创建时间戳目录失败: {}", made.error());
   }
   log::info("[录屏] 录制输出路径: {}", request.folder);
+  log::info("[录屏] 坐标转换: 原始坐标({}, {}), 相对坐标({}, {}), 窗口位置({}, {})", selection.x,
+            selection.y, request.region.x, request.region.y, desktop.x, desktop.y);
 
   request.ffmpeg = sidecar_.path();
   request.requested_at = Clock::now();
@@ -190,11 +192,9 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
 void Recording::open_recorder_bar(PhysicalRect selection) {
   log::info("[录屏] 打开录屏控制条，选区: x={}，y={}，宽度={}，高度={}", selection.x, selection.y,
             selection.width, selection.height);
-  const PhysicalRect desktop = platform::current_layout(context_.display).bounds;
-  const double scale_factor = platform::get_monitor_under_cursor(context_.display).scale_factor;
-  const auto position = place_bar(WindowKind::kRecorderBar, selection.moved_by(desktop.origin()),
-                                  desktop, scale_factor);
+  const auto position = place_bar(WindowKind::kRecorderBar, selection, context_.display);
   log::info("[录屏] 构建录屏控制条（物理像素），位置: x={}, y={}", position.x, position.y);
+  log::info("[录屏] 获取到录制格式: {}", active_->format);
 
   Window& bar =
       context_.windows.build(WindowKind::kRecorderBar,

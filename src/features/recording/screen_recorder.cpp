@@ -21,6 +21,10 @@ constexpr int kAcceptedExitCodes[] = {0, 8, 187, 255};
 constexpr std::uintmax_t kCopiesToFinish = 3;
 constexpr std::uintmax_t kSpareBytes = 16 << 20;
 
+bool ended_well(std::optional<int> exit_code) {
+  return exit_code && std::ranges::count(kAcceptedExitCodes, *exit_code) > 0;
+}
+
 }  // namespace
 
 ScreenRecorder::ScreenRecorder(RecordingRequest request)
@@ -112,8 +116,13 @@ Result<> ScreenRecorder::resume_recording() {
 
 void ScreenRecorder::cancel_recording() {
   speaker_recorder_.reset();
-  if (const auto capture = std::move(capture_); capture && capture->finish(kCancelPatience) == 0) {
-    log::info("[录屏] FFmpeg进程成功退出");
+  if (const auto capture = std::move(capture_)) {
+    const auto exit_code = capture->finish(kCancelPatience);
+    if (ended_well(exit_code)) {
+      log::info("[录屏] FFmpeg进程成功退出");
+    } else if (exit_code) {
+      log::warn("[录屏] FFmpeg进程退出失败，状态: exit code: {}", *exit_code);
+    }
   }
   for (const Path& segment : std::exchange(take_.segments, {})) {
     if (const auto removed = remove_file(segment); !removed) {
@@ -143,10 +152,14 @@ Result<Take> ScreenRecorder::stop_recording(Moment stopped_at) {
   capture->catch_up(stopped_at, kFinishPatience);
   // One that had to be killed is judged by the file it left.
   const auto exit_code = capture->finish(kFinishPatience);
-  if (exit_code && std::ranges::count(kAcceptedExitCodes, *exit_code) == 0) {
-    return fail("FFmpeg exit status: ExitStatus(ExitStatus({}))", *exit_code);
+  if (ended_well(exit_code)) {
+    log::info("[录屏] FFmpeg进程正常完成");
+  } else if (exit_code) {
+    const auto status = fmt::format("ExitStatus(ExitStatus({}))", *exit_code);
+    log::warn("[录屏] FFmpeg进程退出但状态异常: {}", status);
+    log::error("[录屏] 录制失败: FFmpeg exit status: {}", status);
+    return fail("FFmpeg exit status: {}", status);
   }
-  if (exit_code) log::info("[录屏] FFmpeg进程正常完成");
   return take;
 }
 

@@ -42,7 +42,8 @@ Result<std::shared_ptr<Run>> Run::start(platform::Display& display, const Folder
     return fail("保存截图失败: {}", written.error());
   }
 
-  auto driver = WheelDriver::start(display, *area, std::bind_front(&Run::step, run.get()));
+  auto driver = WheelDriver::start(display, platform::make_wheel_hook, *area,
+                                   std::bind_front(&Run::step, run.get()));
   if (!driver) return fail(driver.error());
   run->driver_ = std::move(*driver);
   log::console("滚动监听器已启动");

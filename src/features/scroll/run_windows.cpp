@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "features/scroll/placement.h"
 #include "windows/bar_placement.h"
+#include "windows/in_sight.h"
 
 namespace korvo::scroll {
 namespace {
@@ -30,10 +31,7 @@ WindowRequest over_panel(Context& context, PhysicalPoint position) {
 void open_scroll_control_bar(Context& context, PhysicalRect selection) {
   log::info("[长截图] 打开控制条，选区: x={}，y={}，宽度={}，高度={}", selection.x, selection.y,
             selection.width, selection.height);
-  const PhysicalRect desktop = platform::current_layout(context.display).bounds;
-  const double scale_factor = platform::get_monitor_under_cursor(context.display).scale_factor;
-  const PhysicalPoint at = place_bar(WindowKind::kScrollBar, selection.moved_by(desktop.origin()),
-                                     desktop, scale_factor);
+  const PhysicalPoint at = place_bar(WindowKind::kScrollBar, selection, context.display);
   log::info("[长截图] 构建控制条（物理像素），位置: x={}.0, y={}.0", at.x, at.y);
 
   context.windows.build(WindowKind::kScrollBar, over_panel(context, at))
@@ -47,7 +45,9 @@ void open_scroll_image_window(Context& context, PhysicalRect selection) {
   const auto layout = platform::current_layout(context.display);
   const PhysicalRect area = selection.moved_by(layout.bounds.origin());
   const auto monitor = layout.get_monitor_at_point({area.right() - 1, area.bottom() - 1});
-  const PhysicalRect room = place_live_picture(area, layout.bounds, monitor.scale_factor);
+  const PhysicalRect room = place_in_sight(area, layout, [&](PhysicalRect screen) {
+    return place_live_picture(area, screen, monitor.scale_factor);
+  });
   log::info("创建长截图图片展示窗口，位置: x={}, y={}", room.x, room.y);
 
   context.windows.build(WindowKind::kScrollImage, over_panel(context, room.origin()))

@@ -18,6 +18,17 @@ double scale_factor_of(const std::string& monitor_id, platform::Display& display
   return 1.0;
 }
 
+// In physical pixels from the desktop's corner. The page keeps its toolbar on one of them.
+Json monitor_areas(const platform::MonitorLayout& layout) {
+  Json areas = Json::array();
+  for (const platform::Monitor& monitor : layout.monitors) {
+    const auto [x, y] = monitor.bounds.origin() - layout.bounds.origin();
+    areas.push_back(
+        {{"x", x}, {"y", y}, {"width", monitor.bounds.width}, {"height", monitor.bounds.height}});
+  }
+  return areas;
+}
+
 imaging::Image to_logical_size(imaging::Image picture, double scale_factor) {
   if (scale_factor == 1.0) return picture;
   const auto [width, height] = to_logical(picture.size(), scale_factor);
@@ -111,7 +122,8 @@ void ScrollScreenshot::open_scroll_screenshot_event(const Preselection& preselec
                                                  {"y", preselection.y},
                                                  {"boundsWidth", preselection.width},
                                                  {"boundsHeight", preselection.height},
-                                                 {"monitorId", preselection.monitor_ids}});
+                                                 {"monitorId", preselection.monitor_ids},
+                                                 {"monitors", monitor_areas(layout)}});
   panel.show_fullscreen_panel();
 }
 

@@ -20,10 +20,11 @@ WheelDriver::WheelDriver(platform::Display& display, PhysicalRect area, std::fun
     : display_(display), area_(area), step_(std::move(step)) {}
 
 Result<std::unique_ptr<WheelDriver>> WheelDriver::start(platform::Display& display,
+                                                        const HookMaker& make_hook,
                                                         PhysicalRect area,
                                                         std::function<void()> step) {
   std::unique_ptr<WheelDriver> driver(new WheelDriver(display, area, std::move(step)));
-  auto hook = platform::make_wheel_hook(std::bind_front(&WheelDriver::on_wheel, driver.get()));
+  auto hook = make_hook(std::bind_front(&WheelDriver::on_wheel, driver.get()));
   if (!hook) return fail("安装鼠标钩子失败: {}", hook.error());
   log::console("鼠标钩子安装成功");
 

@@ -15,8 +15,12 @@ namespace korvo::scroll {
 // notches are its own, or the user's while it is paused. Destroying it gives the wheel back.
 class WheelDriver {
  public:
+  using HookMaker =
+      std::function<Result<std::unique_ptr<platform::WheelHook>>(platform::WheelFilter)>;
+
   // `step` runs on the driver's thread.
-  static Result<std::unique_ptr<WheelDriver>> start(platform::Display& display, PhysicalRect area,
+  static Result<std::unique_ptr<WheelDriver>> start(platform::Display& display,
+                                                    const HookMaker& make_hook, PhysicalRect area,
                                                     std::function<void()> step);
   ~WheelDriver();
 

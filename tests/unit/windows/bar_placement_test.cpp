@@ -6,7 +6,7 @@ namespace korvo {
 namespace {
 
 TEST(BarPlacement, StaysBesideTheSelectionAndOnTheDesktop) {
-  const PhysicalRect desktop{-1920, 0, 3840, 1080};
+  const auto desktop = platform::MonitorLayout::of({{.bounds = {-1920, 0, 3840, 1080}}});
   const struct {
     const char* name;
     PhysicalRect selection;
@@ -24,6 +24,24 @@ TEST(BarPlacement, StaysBesideTheSelectionAndOnTheDesktop) {
   for (const auto& [name, selection, scale_factor, expected] : cases) {
     EXPECT_EQ(place_bar(WindowKind::kRecorderBar, selection, desktop, scale_factor), expected)
         << name;
+  }
+}
+
+TEST(BarPlacement, AvoidsWhatNoMonitorShows) {
+  const auto layout = platform::MonitorLayout::of(
+      {{.bounds = {0, 0, 1920, 1440}}, {.bounds = {1920, 200, 1280, 720}}});
+  const struct {
+    const char* name;
+    PhysicalRect selection;
+    PhysicalPoint expected;
+  } cases[] = {
+      {"at the low monitor's bottom", {2000, 500, 600, 400}, {2344, 446}},
+      {"the whole low monitor", {1920, 200, 1280, 720}, {2944, 200}},
+      {"across both, in sight", {1500, 300, 600, 400}, {1844, 710}},
+      {"across both, too low", {1500, 600, 600, 400}, {1664, 1010}},
+  };
+  for (const auto& [name, selection, expected] : cases) {
+    EXPECT_EQ(place_bar(WindowKind::kRecorderBar, selection, layout, 1), expected) << name;
   }
 }
 

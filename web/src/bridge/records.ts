@@ -96,6 +96,8 @@ export interface ScrollScreenshotData extends Rect {
   boundsWidth: number;
   boundsHeight: number;
   monitorId: string;
+  /** In physical pixels from the desktop's corner. */
+  monitors: Rect[];
 }
 
 export interface ScrollImageInitData extends Rect {

@@ -3,7 +3,7 @@ import type { HandleKind } from './handles';
 import { placeSizeLabel, placeToolbar } from './placement';
 import { pageArea, type Rect, toPhysical } from './rect';
 import { adjustRegion, drawRegion, FREE_REGION, type RegionRules } from './region';
-import { monitorOf, snapWindows } from './snapping';
+import { monitorOf, monitorsAmong, snapWindows } from './snapping';
 
 const page = { width: 1000, height: 800 };
 const atLeast50: RegionRules = { minDrawn: 50, minResized: 50 };
@@ -88,7 +88,7 @@ describe('placement', () => {
       1,
     );
     const region = rect([380, 300, 200, 190]);
-    const monitor = monitorOf(windows, region, page);
+    const monitor = monitorOf(monitorsAmong(windows), region, page);
     expect(placeToolbar(region, { width: 300, height: 44 }, monitor)).toEqual({ x: 400, y: 246 });
   });
 

@@ -18,13 +18,17 @@ export function snapWindows(positions: WindowPosition[], ratio: number): SnapWin
   }));
 }
 
+export function monitorsAmong(windows: SnapWindow[]): Rect[] {
+  return windows.filter(({ level }) => level === MONITOR_LEVEL);
+}
+
 /**
  * The monitor that shows most of the area; the whole page when none is known. Between monitors of
  * different sizes the page has parts that no one can see.
  */
-export function monitorOf(windows: SnapWindow[], area: Rect, page: Size): Rect {
+export function monitorOf(monitors: Rect[], area: Rect, page: Size): Rect {
   let best = { monitor: pageArea(page), share: 0 };
-  for (const monitor of windows.filter(({ level }) => level === MONITOR_LEVEL)) {
+  for (const monitor of monitors) {
     const { width, height } = intersection(area, monitor);
     if (width * height > best.share) best = { monitor, share: width * height };
   }

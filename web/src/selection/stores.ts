@@ -1,7 +1,7 @@
 import { create } from 'zustand';
 import { shallow } from 'zustand/shallow';
 import { isEmpty, NO_RECT, type Rect, type Size } from './rect';
-import { monitorOf, type SnapWindow } from './snapping';
+import { monitorOf, monitorsAmong, type SnapWindow } from './snapping';
 
 interface ScreenState {
   /** The region in page pixels; empty while there is none. */
@@ -43,16 +43,22 @@ export const useScreenStore = create<ScreenState & ScreenActions>((set) => ({
 
 interface WindowPositionStore {
   defaultWindowPositions: SnapWindow[];
+  monitors: Rect[];
   /** The window that a click would select. */
   chooseWindow: SnapWindow | null;
   setDefaultWindowPositions(windows: SnapWindow[]): void;
+  /** For a panel that does not snap. */
+  setMonitors(monitors: Rect[]): void;
   setChooseWindow(window: SnapWindow | null): void;
 }
 
 export const useWindowPositionStore = create<WindowPositionStore>((set) => ({
   defaultWindowPositions: [],
+  monitors: [],
   chooseWindow: null,
-  setDefaultWindowPositions: (defaultWindowPositions) => set({ defaultWindowPositions }),
+  setDefaultWindowPositions: (windows) =>
+    set({ defaultWindowPositions: windows, monitors: monitorsAmong(windows) }),
+  setMonitors: (monitors) => set({ monitors }),
   setChooseWindow: (chooseWindow) =>
     set((state) => (shallow(state.chooseWindow, chooseWindow) ? state : { chooseWindow })),
 }));
@@ -65,8 +71,8 @@ export function resetRegion(): void {
 
 /** The monitor on which to show what goes with this area. */
 export function useMonitorOf(area: Rect, page: Size): Rect {
-  const windows = useWindowPositionStore((state) => state.defaultWindowPositions);
-  return monitorOf(windows, area, page);
+  const monitors = useWindowPositionStore((state) => state.monitors);
+  return monitorOf(monitors, area, page);
 }
 
 /** The region once the user has let go of it; null while there is none or it is being changed. */

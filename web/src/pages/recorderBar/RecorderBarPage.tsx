@@ -1,5 +1,6 @@
 import { Button } from 'antd';
 import { dragMoving, useAnnounce, useEvent } from '@/bridge';
+import { ToolbarDivider } from '@/selection';
 import { trackEvent } from '@/services/usage';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont } from '@/ui/IconFont';
@@ -26,7 +27,7 @@ export default function RecorderBarPage() {
         {timeText(duration)}
         <span className="text-secondary">/{timeText(maxDuration)}</span>
       </div>
-      <div className="h-3.5 w-px shrink-0 bg-black/[.12] dark:bg-white/20" />
+      <ToolbarDivider />
       <IconButton
         icon={isPause ? 'icon-Play_Tools_Outlined' : 'icon-Pause_Tools_Outlined'}
         label={isPause ? '继续' : '暂停'}

@@ -55,7 +55,9 @@ function RecordingPanel({ page }: { page: Size }) {
       onContextMenu={quit}
     >
       {isChoosing && <RecordingToolbar page={page} />}
-      {phase === 'countdown' && <Countdown onEnd={confirmRecording} onCancel={cancelRecording} />}
+      {phase === 'countdown' && (
+        <Countdown page={page} onEnd={confirmRecording} onCancel={cancelRecording} />
+      )}
     </RegionChooser>
   );
 }

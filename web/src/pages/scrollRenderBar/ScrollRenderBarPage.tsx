@@ -54,7 +54,7 @@ export default function ScrollRenderBarPage() {
   return (
     <div
       role="toolbar"
-      className="box-border flex h-11 items-center justify-between gap-1 rounded-lg border border-solid border-black/[.12] bg-[#f7f7f7] px-3 py-2 dark:border-white/[.12] dark:bg-[#2c2c2c]"
+      className="hairline flex h-11 items-center justify-between gap-1 rounded-lg border bg-[#f7f7f7] px-3 py-2 dark:bg-[#2c2c2c]"
       onMouseDown={dragMoving}
     >
       <ScrollButtons

@@ -9,7 +9,16 @@ import {
   type Size,
   showToast,
 } from '@/bridge';
-import { hidePanel, isEmpty, painted, resetRegion, toPhysical, useScreenStore } from '@/selection';
+import {
+  hidePanel,
+  isEmpty,
+  painted,
+  resetRegion,
+  toPage,
+  toPhysical,
+  useScreenStore,
+  useWindowPositionStore,
+} from '@/selection';
 import { trackEvent } from '@/services/usage';
 
 const START_DELAY_MS = 1500;
@@ -50,6 +59,7 @@ export function resetAndQuit() {
 
 export function openPanel({
   monitorId,
+  monitors,
   width,
   height,
   x,
@@ -59,6 +69,9 @@ export function openPanel({
 }: ScrollScreenshotData) {
   reset();
   setState({ page: { width, height } });
+  useWindowPositionStore
+    .getState()
+    .setMonitors(monitors.map((monitor) => toPage(monitor, window.devicePixelRatio)));
   const { setCanDraw, presetRegion } = useScreenStore.getState();
   const region = { x, y, width: boundsWidth, height: boundsHeight };
   if (monitorId !== 'None' && monitorId !== screenId()) setCanDraw(false);
