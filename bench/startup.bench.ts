@@ -3,8 +3,10 @@ import { test } from 'vitest';
 import { centre, EXECUTABLE, startDesktop, until } from '../tests/e2e/harness';
 import { cpuSeconds, medianTime, memoryMb, report, timed } from './runner';
 
-const SETTLE_MS = 15_000;
-const IDLE_SECONDS = 10;
+/** Until then the pages are still collecting the garbage of their start. */
+const SETTLE_MS = 30_000;
+/** A whole period of the memory monitor. */
+const IDLE_SECONDS = 30;
 
 // The executable is started bare: an attached debugger would cost time and memory.
 const desktop = await startDesktop();
