@@ -38,6 +38,14 @@ async function exportFrom(editor: AppWindow): Promise<string> {
   return join(exports, name);
 }
 
+async function openSaveDialog(editor: AppWindow) {
+  await editor.click('导出');
+  await until(
+    'the save dialog',
+    async () => (await desktop.screen.focusedWindow())?.title === '另存为',
+  );
+}
+
 async function shownColour(editor: AppWindow) {
   const { x, y } = await editor.find({ css: 'video' });
   return colourNumber(await desktop.screen.colourAt({ x: x + 5, y: y + 5 }));
@@ -188,17 +196,19 @@ test('an export that fails or is cancelled brings the editor back, with nothing 
   expect(files()).toEqual(before);
 
   await app.set({ manual_save: true });
-  await editor.click('导出');
-  await until(
-    'the save dialog',
-    async () => (await desktop.screen.focusedWindow())?.title === '另存为',
-  );
+  await openSaveDialog(editor);
   await desktop.press('Escape');
   await editor.shown();
   expect(files()).toEqual(before);
 
-  await app.set({ manual_save: false, manual_save_path: exports, copy_auto_save: false });
-  expect(await colourRuns(await exportFrom(editor))).toHaveLength(4);
+  const chosen = join(exports, 'chosen.mp4');
+  await app.set({ copy_auto_save: false });
+  await openSaveDialog(editor);
+  await desktop.press('ctrl+a');
+  await desktop.type(chosen);
+  await desktop.press('Return');
+  await until('the editor to close', () => editor.page.isClosed());
+  expect(await colourRuns(chosen)).toHaveLength(4);
   expect(files()).toEqual([before[0], [expect.stringMatching(/^\d{13}\.mp4$/)]]);
 });
 

@@ -1,10 +1,11 @@
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { expect, test } from 'vitest';
 import { centre, launch, Picture, startDesktop, until } from './harness';
 import { startService, success } from './harness/service';
-import { colourNumber, makeColourClip, openEditor } from './harness/videoEditor';
+import { colourNumber, ffmpeg, firstFrame, openEditor } from './harness/videoEditor';
 
-const [RED, BLUE] = [1, 4];
+const [RED, GREEN, BLUE] = [1, 2, 4];
 const STICKER = Picture.solid(200, 100, [0, 0, 255]).encode();
 const STICKER_NAMES = [
   ...['blue.png', 'cut.png', '../../escape.png'],
@@ -15,6 +16,12 @@ const FONTS = [
   { name: 'Mono', weights: ['Light', 'Bold'], weightType: 'Multiple', value: 'M', suffix: 'ttf' },
 ];
 
+const gradient = { angle: 0, startColor: '#00ff00', endColor: '#0000ff' };
+const STYLES = {
+  红字: { fill: { color: '#ff0000' } },
+  渐变: { enableBackground: true, background: { mode: 'gradient', gradient } },
+};
+
 // So that mixing up page and device pixels shows.
 const SCALE = 1.5;
 
@@ -24,14 +31,20 @@ const { origin, routes } = service.standIn;
 const monospace = readFileSync(
   `${await desktop.run('fc-match', '-f', '%{file}', 'DejaVu Sans Mono')}`,
 );
-const style = { key: 'red', name: '红字', path: `${origin}/stickers/red.png` };
 
 service.serve({
   'GET /fontApi/v1/list': () => success(FONTS.map((font) => ({ fontJson: JSON.stringify(font) }))),
   'GET /presetStyleApi/v1/list': () =>
-    success([
-      { styleJson: JSON.stringify({ ...style, fontOptions: { fill: { color: '#ff0000' } } }) },
-    ]),
+    success(
+      Object.entries(STYLES).map(([name, fontOptions]) => ({
+        styleJson: JSON.stringify({
+          key: name,
+          name,
+          path: `${origin}/stickers/style.png`,
+          fontOptions,
+        }),
+      })),
+    ),
   'GET /pasterApi/v1/categoryList': () =>
     success([
       { id: 1, name: '常用' },
@@ -53,8 +66,20 @@ routes['GET /stickers/cut.png'] = (_, response) => {
   response.write(STICKER.subarray(0, 50), () => response.destroy());
 };
 
-const app = await launch(desktop, { deployment: service.deployment });
-const editor = await openEditor(app, await makeColourClip(desktop, 'clip.mp4'));
+const REPORTS = '/util-servlet/clientservice';
+routes[`POST ${REPORTS}`] = () => '';
+
+const clip = desktop.path('black.mp4');
+await ffmpeg(desktop, '-f', 'lavfi', '-i', 'color=s=320x180:d=1', clip);
+const app = await launch(desktop, { deployment: { ...service.deployment, analyticsHost: origin } });
+const editor = await openEditor(app, clip);
+
+function reportedContents() {
+  return service.standIn.requestsTo(REPORTS).map(({ body }) => {
+    const { content } = JSON.parse(new URLSearchParams(`${body}`).get('message') ?? '');
+    return JSON.parse(decodeURIComponent(content));
+  });
+}
 
 async function shows(colour: number, alt: string) {
   const picture = await desktop.screen.capture(await editor.find({ css: `img[alt="${alt}"]` }));
@@ -75,6 +100,10 @@ test('a text takes a font and a style of the service, and so does its pasted cop
   // Ten letters of 0.6 em at 32 px, with the stroke's spacing.
   await expect.poll(async () => (await editor.find(text)).width / SCALE).toBeCloseTo(211, -1);
   expect(readdirSync(app.path('Assets', 'ttf'))).toEqual(['M-Light.ttf']);
+
+  await editor.click('渐变');
+  await until('the start of the gradient', () => shows(GREEN, 'iiiiiiiiii'));
+  expect(await shows(BLUE, 'iiiiiiiiii')).toBe(true);
 
   await editor.click('红字');
   await until('red letters', () => shows(RED, 'iiiiiiiiii'));
@@ -129,4 +158,29 @@ test('stickers come a page at a time, and a failing category says so', async () 
   await editor.click('故障');
   await editor.find('获取贴纸失败');
   expect(await editor.text()).not.toContain('上传');
+});
+
+test('an icon, which only the page can read, is exported, and the use is reported', async () => {
+  const icon = desktop.path('red.ico');
+  await ffmpeg(desktop, '-i', Picture.solid(64, 64, [255, 0, 0]).write(`${icon}.png`), icon);
+  await editor.click('常用');
+  await editor.find('上传');
+  await (await editor.page.$('input[type=file]'))?.uploadFile(icon);
+  await editor.find('自定义贴纸上传成功');
+
+  await editor.click('复制到剪贴板');
+  await app.toast('复制成功');
+  const video = fileURLToPath(`${await desktop.clipboard('text/uri-list')}`.trim());
+  const frame = await firstFrame(desktop, video);
+  // The icon lies on the downloaded sticker.
+  expect([160, 178].map((x) => colourNumber(frame.colourAt({ x, y: 90 })))).toEqual([RED, BLUE]);
+
+  const report = await until('the usage report', () =>
+    reportedContents().find(({ from }) => from === 'mp4'),
+  );
+  expect(JSON.parse(report.page_args)).toMatchObject({
+    cropAdjusted: false,
+    overlayImage: true,
+    resolution: '320',
+  });
 });

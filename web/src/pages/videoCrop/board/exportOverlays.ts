@@ -4,6 +4,7 @@ import { renderSize } from '../player/renderSize';
 import { type BoardElement, toOutputBox } from './element';
 
 const EXTENSIONS: Record<string, string> = {
+  'image/png': '.png',
   'image/jpeg': '.jpg',
   'image/jpg': '.jpg',
   'image/gif': '.gif',
@@ -12,11 +13,20 @@ const EXTENSIONS: Record<string, string> = {
   'image/svg+xml': '.svg',
 };
 
+/** The board also shows formats that ffmpeg cannot read from a stream, such as AVIF and icons. */
+async function readableByFfmpeg(image: Blob): Promise<Blob> {
+  if (image.type in EXTENSIONS) return image;
+  const bitmap = await createImageBitmap(image);
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  canvas.getContext('bitmaprenderer')?.transferFromImageBitmap(bitmap);
+  return canvas.convertToBlob({ type: 'image/png' });
+}
+
 /** The file of an element's image; one that exists only in memory is written into `folder`. */
 async function imageFile({ imageUrl }: BoardElement, folder: string): Promise<string> {
   if (!imageUrl.startsWith('blob:')) return imageUrl;
-  const image = await (await fetch(imageUrl)).blob();
-  const path = joinPath(folder, nanoid() + (EXTENSIONS[image.type] ?? '.png'));
+  const image = await readableByFfmpeg(await (await fetch(imageUrl)).blob());
+  const path = joinPath(folder, nanoid() + EXTENSIONS[image.type]);
   await fs.mkdir(folder, { recursive: true });
   await fs.writeBlob(path, image);
   return path;
