@@ -94,20 +94,20 @@ Result<Product> produce(const Order& order) {
   return product;
 }
 
-std::optional<std::string> conclude(const Order& order, const Product& product) {
+void conclude(const Order& order, const Product& product) {
   clear_recording_folder(order.folder, product.file, log_tag(order));
   if (!order.gallery) {
     log::info("{} auto_save 为 false，保留原始视频目录，只删除 covers 目录和 record.mp4 文件",
               log_tag(order));
-    return std::nullopt;
   }
+}
 
+Result<std::string> list_in_gallery(const Order& order, const Product& product) {
   const std::string name = thumbnail_name(order.stamp, order.edit.extension(), product.length);
   const auto made =
       make_video_thumbnail(order.ffmpeg, product.file, product.length, order.thumbnails / name);
-  if (made) return name;
-  log::error("{} 生成预览图失败: {}", log_tag(order), made.error());
-  return std::nullopt;
+  if (!made) log::error("{} 生成预览图失败: {}", log_tag(order), made.error());
+  return made.map([&] { return name; });
 }
 
 void withdraw(const Order& order, const Product& product) {

@@ -30,8 +30,11 @@ struct Product {
 // Renders or copies the video, and verifies it. A failure leaves every file as it was.
 Result<Product> produce(const Order& order);
 
-// After a delivery: clears the recording folder. Answers the name of the gallery's new thumbnail.
-std::optional<std::string> conclude(const Order& order, const Product& product);
+// After a delivery: clears the recording folder.
+void conclude(const Order& order, const Product& product);
+
+// Makes the gallery's thumbnail of a video that was saved there, and answers its name.
+Result<std::string> list_in_gallery(const Order& order, const Product& product);
 
 // After a delivery that failed or was called off: undoes `produce`.
 void withdraw(const Order& order, const Product& product);

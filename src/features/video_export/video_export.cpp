@@ -152,17 +152,20 @@ Order VideoExport::order_for(const Path& folder, Edit edit) const {
 
 void VideoExport::settle(const Order& order, const Product& product, const Result<>& delivered,
                          const Reply<>& reply) {
-  using Thumbnail = Result<std::optional<std::string>>;
+  // The editor need not wait for the thumbnail, which costs another run of ffmpeg.
+  if (delivered && order.gallery) {
+    context_.tasks.run(std::bind_front(list_in_gallery, order, product),
+                       [this](const Result<std::string>& thumbnail) {
+                         if (thumbnail)
+                           context_.registry.emit_to(kMainWindow, "file_saved", *thumbnail);
+                       });
+  }
   context_.tasks.run(
-      [order, product, delivered]() -> Thumbnail {
-        if (delivered) return conclude(order, product);
-        withdraw(order, product);
-        return std::nullopt;
+      [=] {
+        delivered ? conclude(order, product) : withdraw(order, product);
+        return delivered;
       },
-      [this, delivered, reply](const Thumbnail& thumbnail) {
-        if (thumbnail && *thumbnail) context_.registry.emit_to("main", "file_saved", **thumbnail);
-        reply(delivered);
-      });
+      reply);
 }
 
 }  // namespace korvo::video_export

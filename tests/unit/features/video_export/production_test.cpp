@@ -132,20 +132,21 @@ TEST_F(Production, SavesAnUntouchedVideoAsItIsAndThenGivesUpTheRecording) {
   EXPECT_EQ(read_file(gallery / "42.mp4"), original);
   EXPECT_TRUE(is_file(record));
 
-  EXPECT_EQ(conclude(order, product), "42_8s.png");
+  conclude(order, product);
+  EXPECT_EQ(list_in_gallery(order, product), "42_8s.png");
   EXPECT_FALSE(path_exists(folder));
   EXPECT_EQ(imaging::read_size(scratch / "Thumbnails/42_8s.png"), (PhysicalSize{228, 128}));
 }
 
 TEST_F(Production, MakesAThumbnailOfAClipUnderASecond) {
   const Order order = order_of({.format = "gif", .end = 0.3s});
-  EXPECT_EQ(conclude(order, produce(order).value()), "42_gif.png");
+  EXPECT_EQ(list_in_gallery(order, produce(order).value()), "42_gif.png");
 }
 
 TEST_F(Production, WithoutAutomaticSavingKeepsOnlyTheResultInTheRecordingFolder) {
   Order order = order_of({.end = 8s});
   order.gallery.reset();
-  EXPECT_EQ(conclude(order, produce(order).value()), std::nullopt);
+  conclude(order, produce(order).value());
   EXPECT_THAT(list_folder(folder).value(), ElementsAre(record));
 
   order.edit.format = "gif";
