@@ -20,4 +20,7 @@ class ScreenCapture {
 
 std::unique_ptr<ScreenCapture> make_screen_capture();
 
+// Fails with a line for the user when this session lets no program read the screen.
+Result<> check_screen_is_readable();
+
 }  // namespace korvo::platform

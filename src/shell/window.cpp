@@ -5,6 +5,7 @@
 #include <QWebEngineView>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -36,8 +37,17 @@ class Window::View final : public QWebEngineView {
   }
 
   Translucency translucency;
+  // Where a window that covers the desktop belongs, until it has been put back there once.
+  std::optional<QRect> cover;
 
  private:
+  // Some window managers centre a new window, or push it off a dock, whatever place it asks for.
+  void moveEvent(QMoveEvent* event) override {
+    QWebEngineView::moveEvent(event);
+    if (event->spontaneous() && cover && pos() != cover->topLeft())
+      setGeometry(*std::exchange(cover, std::nullopt));
+  }
+
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (window_.style_.closable) window_.close();
@@ -125,6 +135,7 @@ void Window::set_bounds(PhysicalRect bounds) {
                      std::clamp(bounds.width, 1, kMaxSide), std::clamp(bounds.height, 1, kMaxSide));
   // Equal limits are how a window tells the window manager that the user may not resize it.
   if (!style_.resizable) view_->setFixedSize(target.size());
+  if (style_.covers_desktop) view_->cover = target;
   view_->setGeometry(target);
 }
 

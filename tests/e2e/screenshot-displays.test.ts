@@ -46,3 +46,23 @@ test.each<[string, DesktopOptions, Rect]>([
   expect(await pin.find({ css: 'img' })).toEqual(region);
   await until('the pin to show the region where it was', showsWallpaper);
 });
+
+test('in a Wayland session screenshots and recordings are refused with the reason', async () => {
+  const desktop = await startDesktop({ sound: false });
+  const app = await launch(desktop, {
+    args: ['--autostart'],
+    env: { XDG_SESSION_TYPE: 'wayland' },
+  });
+  await desktop.press('alt+z');
+  await app.toast('截图失败: 不支持 Wayland 会话');
+  await desktop.press('alt+r');
+  await app.toast('录屏失败: 不支持 Wayland 会话');
+  await app.invoke('open_scroll_screenshot_event', {
+    x: 0,
+    y: 0,
+    boundsWidth: 0,
+    boundsHeight: 0,
+    monitorIds: '',
+  });
+  await app.toast('长截图失败: 不支持 Wayland 会话');
+});

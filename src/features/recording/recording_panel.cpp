@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "features/screenshot/snap_targets.h"
+#include "platform/screen_capture.h"
 
 namespace korvo::recording {
 namespace {
@@ -19,6 +20,10 @@ bool is_ready_to_record(Context& context, ffmpeg::Sidecar& sidecar) {
   }
   if (!context.panels.recording.is_loaded()) {
     log::warn("[open_screen_recording_event] 录屏窗口未创建，无法继续操作");
+    return false;
+  }
+  if (const auto readable = platform::check_screen_is_readable(); !readable) {
+    context.messages.error("录屏失败: " + readable.error());
     return false;
   }
   if (sidecar.state() == State::kReady) return true;

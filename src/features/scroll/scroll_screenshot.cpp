@@ -6,6 +6,7 @@
 #include "features/scroll/run.h"
 #include "features/scroll/run_windows.h"
 #include "imaging/resize.h"
+#include "platform/screen_capture.h"
 #include "shell/commands.h"
 
 namespace korvo::scroll {
@@ -105,6 +106,10 @@ void ScrollScreenshot::open_scroll_screenshot_event(const Preselection& preselec
   }
   if (!panel.is_loaded()) {
     log::warn("[open_scroll_screenshot_event] 长截图窗口未创建");
+    return panel.restore_main_window();
+  }
+  if (const auto readable = platform::check_screen_is_readable(); !readable) {
+    context_.messages.error("长截图失败: " + readable.error());
     return panel.restore_main_window();
   }
   const auto layout = platform::get_all_monitors(context_.display);

@@ -34,4 +34,8 @@ std::unique_ptr<ScreenCapture> make_screen_capture() {
   return std::make_unique<XScreenCapture>();
 }
 
+Result<> check_screen_is_readable() {
+  return XScreenCapture().capture({0, 0, 1, 1}).map([](const auto&) {});
+}
+
 }  // namespace korvo::platform

@@ -152,7 +152,17 @@ export class AppWindow {
 
   /** Clicks with the real pointer, once nothing in the page covers the element. */
   async click(target: Target, options?: Parameters<Desktop['click']>[1]) {
-    await this.desktop.click(await this.aimAt(target), options);
+    const { screen } = this.desktop;
+    const point = await this.aimAt(target);
+    // Without a compositor a window takes its shape a moment after it paints.
+    if (!this.desktop.composited) {
+      await this.desktop.moveTo(point);
+      await until(`"${this.label}" to be under the pointer`, async () => {
+        const window = (await screen.windows()).find(({ role }) => role === this.label);
+        return window && screen.isUnderPointer(window.id);
+      });
+    }
+    await this.desktop.click(point, options);
   }
 
   private async aimAt(target: Target): Promise<Point> {

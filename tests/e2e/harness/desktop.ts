@@ -59,7 +59,7 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
   );
   for await (const line of createInterface(child.stdout)) {
     const env = JSON.parse(line);
-    return own(new Desktop(child, env, await Screen.connect(env.DISPLAY)));
+    return own(new Desktop(child, env, await Screen.connect(env.DISPLAY), compositor));
   }
   throw new Error('The virtual desktop did not start');
 }
@@ -72,6 +72,7 @@ export class Desktop {
     private readonly child: ChildProcess,
     readonly env: NodeJS.ProcessEnv & { HOME: string; KORVO_DESKTOP: string },
     readonly screen: Screen,
+    readonly composited: boolean,
   ) {}
 
   /** The parent of the desktop's services. */

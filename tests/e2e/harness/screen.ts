@@ -93,6 +93,15 @@ export class Screen {
     }
   }
 
+  /** Whether a click would reach the window, which its shape decides as well as its place. */
+  async isUnderPointer(id: number): Promise<boolean> {
+    let window = this.root;
+    while (window && window !== id)
+      window = (await ask<{ child: number }>((done) => this.client.QueryPointer(window, done)))
+        .child;
+    return window === id;
+  }
+
   async focusedWindow(): Promise<XWindow | undefined> {
     const [id] = await this.numbers(this.root, '_NET_ACTIVE_WINDOW');
     return (await this.windows()).find((window) => window.id === id);

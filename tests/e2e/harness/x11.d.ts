@@ -19,6 +19,7 @@ declare module 'x11' {
       length: number,
       done: Callback<{ data: Buffer }>,
     ): void;
+    QueryPointer(window: number, done: Callback<{ child: number }>): void;
     QueryTree(window: number, done: Callback<{ children: number[] }>): void;
     GetGeometry(window: number, done: Callback<{ width: number; height: number }>): void;
     GetWindowAttributes(window: number, done: Callback<{ mapState: number }>): void;
