@@ -137,7 +137,7 @@ async function levelsAfter(operations: number) {
   };
 }
 
-test('a long session stays level', { timeout: 3_600_000 }, async () => {
+test('long use stays level', { timeout: 3_600_000 }, async () => {
   await until('ffmpeg', () => app.setting('ffmpeg_installed'));
   const early: Record<string, number> = await levelsAfter(WARM_UP);
   for (const [name, late] of Object.entries(await levelsAfter(OPERATIONS - WARM_UP))) {

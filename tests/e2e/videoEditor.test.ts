@@ -95,7 +95,7 @@ test('a video plays and seeks, and is exported as trimmed', async () => {
   expect(await probeMedia(video)).toMatchObject({ width: 1280, height: 720, hasSound: true });
 
   const stamp = galleryFiles().at(-1)?.replace('.mp4', '');
-  expect(saved).toEqual([`${stamp}_4s.png`]);
+  await expect.poll(() => saved).toEqual([`${stamp}_4s.png`]);
   expect(recordingFolders()).toEqual([]);
 });
 
