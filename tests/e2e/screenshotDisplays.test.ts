@@ -1,5 +1,6 @@
 import { expect, test } from 'vitest';
 import {
+  type Colour,
   copiedBy,
   type DesktopOptions,
   launch,
@@ -33,6 +34,15 @@ test.each<[string, DesktopOptions, Rect]>([
   const panel = await startScreenshot(app, desktop);
   await selectRegion(panel, desktop, region);
   await until('the region to show the desktop as it was', showsWallpaper);
+  const margin = { x: wallpaper.width - 4, y: 0, width: 4, height: wallpaper.height };
+  const dimmed = Picture.draw(
+    margin.width,
+    margin.height,
+    (x, y) => wallpaper.colourAt({ x: margin.x + x, y }).map((channel) => channel * 0.7) as Colour,
+  );
+  await expect
+    .poll(async () => (await desktop.screen.capture(margin)).differences(dimmed, 2))
+    .toBe(0);
   const copied = await copiedBy(desktop, () => desktop.press('Return'));
   expect(copied.size).toEqual({ width: region.width, height: region.height });
   expect(copied.differences(wallpaper.crop(region))).toBe(0);

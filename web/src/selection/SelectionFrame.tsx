@@ -1,6 +1,6 @@
 import type { PointerEvent } from 'react';
 import { HANDLE_NAMES, HANDLES, type HandleKind } from './handles';
-import { isEmpty, pageArea, type Rect, type Size } from './rect';
+import { isEmpty, NO_RECT, type Rect, rectStyle, type Size } from './rect';
 
 interface SelectionFrameProps {
   page: Size;
@@ -13,6 +13,17 @@ interface SelectionFrameProps {
 function outlinePath({ x, y, width, height }: Rect, outset = 0): string {
   const across = width + 2 * outset;
   return `M${x - outset} ${y - outset}h${across}v${height + 2 * outset}h${-across}z`;
+}
+
+function surroundings({ x, y, width, height }: Rect, page: Size): Record<string, Rect> {
+  const right = x + width;
+  const bottom = y + height;
+  return {
+    above: { x: 0, y: 0, width: page.width, height: y },
+    below: { x: 0, y: bottom, width: page.width, height: page.height - bottom },
+    left: { x: 0, y, width: x, height },
+    right: { x: right, y, width: page.width - right, height },
+  };
 }
 
 /** Dims the page around the region, or around the highlighted window, and draws the handles. */
@@ -29,38 +40,43 @@ export function SelectionFrame({
   const outline = clear && outlinePath(clear, chooseWindow ? -0.5 : 0.5);
 
   return (
-    <svg className="pointer-events-none fixed inset-0 z-[100] h-full w-full" aria-hidden="true">
-      <g shapeRendering="crispEdges">
-        <path
-          d={outlinePath(pageArea(page), 1) + (clear ? outlinePath(clear) : '')}
-          fill="rgba(0, 0, 0, 0.3)"
-          fillRule="evenodd"
+    <>
+      {/* Plain boxes on layers of their own are composed without being painted again at each move. */}
+      {Object.entries(surroundings(clear ?? NO_RECT, page)).map(([side, rect]) => (
+        <div
+          key={side}
+          className="pointer-events-none fixed z-[100] bg-black/30 will-change-transform"
+          style={rectStyle(rect)}
         />
-        {outline && <path d={outline} fill="none" stroke="white" />}
-        {outline && <path d={outline} fill="none" stroke="black" strokeDasharray="2,3" />}
-      </g>
-      {isCanResize && (
-        <g pointerEvents="all">
-          <path
-            d={outlinePath(bounds)}
-            fill="none"
-            cursor="move"
-            onPointerDown={(event) => onPress(event, 'move')}
-          />
-          {HANDLE_NAMES.map((name) => (
-            <circle
-              key={name}
-              cx={bounds.x + (bounds.width * (HANDLES[name].x + 1)) / 2}
-              cy={bounds.y + (bounds.height * (HANDLES[name].y + 1)) / 2}
-              r={5}
-              fill="white"
-              stroke="black"
-              cursor={HANDLES[name].cursor}
-              onPointerDown={(event) => onPress(event, name)}
-            />
-          ))}
+      ))}
+      <svg className="pointer-events-none fixed inset-0 z-[100] h-full w-full" aria-hidden="true">
+        <g shapeRendering="crispEdges">
+          {outline && <path d={outline} fill="none" stroke="white" />}
+          {outline && <path d={outline} fill="none" stroke="black" strokeDasharray="2,3" />}
         </g>
-      )}
-    </svg>
+        {isCanResize && (
+          <g pointerEvents="all">
+            <path
+              d={outlinePath(bounds)}
+              fill="none"
+              cursor="move"
+              onPointerDown={(event) => onPress(event, 'move')}
+            />
+            {HANDLE_NAMES.map((name) => (
+              <circle
+                key={name}
+                cx={bounds.x + (bounds.width * (HANDLES[name].x + 1)) / 2}
+                cy={bounds.y + (bounds.height * (HANDLES[name].y + 1)) / 2}
+                r={5}
+                fill="white"
+                stroke="black"
+                cursor={HANDLES[name].cursor}
+                onPointerDown={(event) => onPress(event, name)}
+              />
+            ))}
+          </g>
+        )}
+      </svg>
+    </>
   );
 }
