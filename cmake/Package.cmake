@@ -21,5 +21,7 @@ file(READ scripts/packages.txt packages)
 string(REGEX MATCH "# Needed at run time\n([^#]*)" _ "${packages}")
 string(STRIP "${CMAKE_MATCH_1}" run_time_packages)
 string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${run_time_packages}")
+# Qt brings the plugin for IBus, but not the one for this input method.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS fcitx5-frontend-qt6)
 
 include(CPack)

@@ -34,6 +34,9 @@ class Display {
 
   // Raises and focuses a window on the user's behalf, whichever program had the focus.
   virtual void activate(WindowId window) = 0;
+
+  // Makes a visible window full-screen across all monitors, unless it lies there already.
+  virtual void span_desktop(WindowId window) = 0;
 };
 
 // Fails with a line for the user when there is no display to connect to.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QWebEngineView>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +18,9 @@
 namespace korvo {
 namespace {
 
+// A window manager that refuses a move does not say so.
+constexpr std::chrono::milliseconds kMoveTime{40};
+
 Qt::WindowFlags flags_of(const WindowStyle& style) {
   Qt::WindowFlags flags = style.skip_taskbar ? Qt::Tool : Qt::Window;
   flags |= Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
@@ -29,7 +33,8 @@ Qt::WindowFlags flags_of(const WindowStyle& style) {
 
 class Window::View final : public QWebEngineView {
  public:
-  View(Window& window, platform::Display& display) : translucency(*this, display), window_(window) {
+  View(Window& window, platform::Display& display)
+      : translucency(*this, display), window_(window), display_(display) {
     setWindowFlags(flags_of(window.style_));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating, !window.style_.takes_focus);
@@ -37,15 +42,27 @@ class Window::View final : public QWebEngineView {
   }
 
   Translucency translucency;
-  // Where a window that covers the desktop belongs, until it has been put back there once.
+  // Where a window that covers the desktop belongs.
   std::optional<QRect> cover;
 
  private:
   // Some window managers centre a new window, or push it off a dock, whatever place it asks for.
+  // Full screen is the last resort, because it also hides the desktop's bars from a recording.
   void moveEvent(QMoveEvent* event) override {
     QWebEngineView::moveEvent(event);
-    if (event->spontaneous() && cover && pos() != cover->topLeft())
-      setGeometry(*std::exchange(cover, std::nullopt));
+    if (!event->spontaneous() || !isVisible() || !cover || pos() == cover->topLeft()) return;
+    if (std::exchange(put_back_, true)) return;
+    setGeometry(*cover);
+    QTimer::singleShot(kMoveTime, this, [this] {
+      if (isVisible()) display_.span_desktop(winId());
+    });
+  }
+
+  void hideEvent(QHideEvent* event) override {
+    QWebEngineView::hideEvent(event);
+    if (event->spontaneous()) return;
+    put_back_ = false;
+    if (isFullScreen()) setWindowState(Qt::WindowNoState);
   }
 
   void closeEvent(QCloseEvent* event) override {
@@ -59,6 +76,8 @@ class Window::View final : public QWebEngineView {
   }
 
   Window& window_;
+  platform::Display& display_;
+  bool put_back_ = false;
 };
 
 Window::Window(WindowRegistry& registry, WindowOptions options)

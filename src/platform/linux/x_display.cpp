@@ -5,9 +5,14 @@
 
 #include "platform/display.h"
 #include "platform/linux/x_connection.h"
+#include "platform/monitor_layout.h"
 
 namespace korvo::platform {
 namespace {
+
+// A global shortcut gives us no user timestamp, and window managers take an application's request
+// without one for focus stealing. A pager's request is always the user's.
+constexpr std::uint32_t kFromPager = 2;
 
 // X11 has one scale for all monitors, which desktops announce as a font resolution.
 double scale_from_resources(std::string_view resources) {
@@ -72,15 +77,42 @@ class XDisplay final : public Display {
   }
 
   void activate(WindowId window) override {
-    // A global shortcut gives us no user timestamp, and window managers take an application's
-    // request without one for focus stealing. A pager's request is always the user's.
-    constexpr std::uint32_t kFromPager = 2;
+    ask_window_manager(window, "_NET_ACTIVE_WINDOW", {.data32 = {kFromPager, XCB_CURRENT_TIME}});
+  }
+
+  void span_desktop(WindowId window) override {
+    const auto all = monitors();
+    const auto corner = x_.ask(xcb_translate_coordinates, xcb_translate_coordinates_reply,
+                               static_cast<xcb_window_t>(window), x_.root(), 0, 0);
+    if (!all || all->empty() || !corner) return;
+    if (PhysicalPoint{corner->dst_x, corner->dst_y} == MonitorLayout::of(*all).bounds.origin())
+      return;
+
+    const auto outermost = [&](auto distance) {
+      return static_cast<std::uint32_t>(std::ranges::max_element(*all, {}, distance) -
+                                        all->begin());
+    };
+    const auto top = outermost([](const Monitor& each) { return -each.bounds.y; });
+    const auto bottom = outermost([](const Monitor& each) { return each.bounds.bottom(); });
+    const auto left = outermost([](const Monitor& each) { return -each.bounds.x; });
+    const auto right = outermost([](const Monitor& each) { return each.bounds.right(); });
+    ask_window_manager(window, "_NET_WM_FULLSCREEN_MONITORS",
+                       {.data32 = {top, bottom, left, right, kFromPager}});
+
+    constexpr std::uint32_t kAdd = 1;
+    ask_window_manager(window, "_NET_WM_STATE",
+                       {.data32 = {kAdd, x_.atom("_NET_WM_STATE_FULLSCREEN"), 0, kFromPager}});
+  }
+
+ private:
+  void ask_window_manager(WindowId window, std::string_view message,
+                          xcb_client_message_data_t data) {
     const xcb_client_message_event_t request{
         .response_type = XCB_CLIENT_MESSAGE,
         .format = 32,
         .window = static_cast<xcb_window_t>(window),
-        .type = x_.atom("_NET_ACTIVE_WINDOW"),
-        .data = {.data32 = {kFromPager, XCB_CURRENT_TIME}},
+        .type = x_.atom(message),
+        .data = data,
     };
     x_.succeeded(xcb_send_event_checked(
         x_.get(), false, x_.root(),
@@ -88,7 +120,6 @@ class XDisplay final : public Display {
         reinterpret_cast<const char*>(&request)));
   }
 
- private:
   std::string atom_name(xcb_atom_t atom) const {
     const auto reply = x_.ask(xcb_get_atom_name, xcb_get_atom_name_reply, atom);
     if (!reply) return {};

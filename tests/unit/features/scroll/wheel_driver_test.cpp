@@ -22,6 +22,7 @@ struct FakeDisplay final : platform::Display {
   Result<PhysicalPoint> cursor_position() override { return points_inside ? kInside : kOutside; }
   bool has_compositor() override { return true; }
   void activate(platform::WindowId) override {}
+  void span_desktop(platform::WindowId) override {}
 
   std::atomic<bool> points_inside = false;
 };
