@@ -52,7 +52,7 @@ export default function PinPage() {
     <div className="group flex h-full items-center justify-center">
       {/* The margin does not grow with the zoom, so the picture is fitted rather than stretched. */}
       <div
-        className="relative rounded-xl shadow-[0_0_20px_rgba(0,0,0,0.3)]"
+        className="relative rounded-xl shadow-[0_0_0_1px_rgba(128,128,128,0.7),0_0_20px_rgba(0,0,0,0.3)]"
         style={{
           width: `min(100vw - 40px, (100vh - 40px) * ${proportion})`,
           height: `min(100vh - 40px, (100vw - 40px) / ${proportion})`,
