@@ -1,5 +1,6 @@
 import Utf8 from 'crypto-js/enc-utf8';
 import TripleDES from 'crypto-js/tripledes';
+import qs from 'qs';
 import type { AppInfo } from '@/bridge';
 import type { UsageEvent } from './usage';
 
@@ -50,5 +51,5 @@ export function buildReportForm({ event_name, content }: UsageEvent, origin: Rep
       }),
     ),
   };
-  return `topic=${TOPIC}&message=${encodeURIComponent(JSON.stringify(message))}`;
+  return qs.stringify({ topic: TOPIC, message: JSON.stringify(message) });
 }
