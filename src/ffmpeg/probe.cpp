@@ -1,5 +1,7 @@
 #include "ffmpeg/probe.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <regex>
 
 #include "base/files.h"
@@ -30,6 +32,29 @@ Result<Seconds> reported_duration(const Outcome& outcome, const Path& file) {
   return Seconds(field(1) * 3600.0 + field(2) * 60 + field(3) + field(4) / 100.0);
 }
 
+// Cut between two frames, an MP4 reads to its end without a complaint from ffmpeg; but its last
+// box still claims more bytes than there are.
+bool is_truncated_mp4(const Path& file) {
+  QFile input(file);
+  if (!is_file(file) || !input.open(QIODevice::ReadOnly) || input.peek(8).mid(4) != "ftyp")
+    return false;
+  QDataStream boxes(&input);
+  constexpr quint32 kLongSizeFollows = 1;
+  for (qint64 start = 0; start < input.size();) {
+    quint32 short_size = 0;
+    quint32 type = 0;
+    input.seek(start);
+    boxes >> short_size >> type;
+    quint64 size = short_size;
+    if (short_size == kLongSizeFollows) boxes >> size;
+    // No size means "to the end of the file".
+    if (size == 0) return false;
+    if (size > static_cast<quint64>(input.size() - start)) return true;
+    start += static_cast<qint64>(size);
+  }
+  return false;
+}
+
 Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video) {
   // The filter describes the picture after rotation, and no file has to be written for it.
   const auto outcome = run(ffmpeg, {"-hide_banner", "-i", video.string(), "-an", "-vframes", "1",
@@ -52,6 +77,7 @@ Result<Seconds> get_video_duration(const Path& ffmpeg, const Path& file) {
 }
 
 Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected) {
+  if (is_truncated_mp4(file)) return fail("视频文件已损坏: {}: partial file", file);
   const auto outcome = run(ffmpeg, {"-hide_banner", "-nostats", "-xerror", "-i", file.string(),
                                     "-c", "copy", "-f", "null", "-"});
   if (!outcome) return fail(outcome.error());

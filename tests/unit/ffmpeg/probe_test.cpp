@@ -32,9 +32,12 @@ TEST(Probe, VerificationRefusesWhatIsTooShortOrCutShort) {
   EXPECT_EQ(verify_video(system_ffmpeg(), clip, Seconds(2.1)), Seconds(2));
   EXPECT_FALSE(verify_video(system_ffmpeg(), clip, Seconds(3)));
 
-  cut_short(clip);
+  // Byte by byte, so that some of the cuts fall exactly between two frames.
+  for (auto size = std::filesystem::file_size(clip), end = size * 9 / 10; size > end;) {
+    std::filesystem::resize_file(clip, --size);
+    ASSERT_FALSE(verify_video(system_ffmpeg(), clip)) << size;
+  }
   ASSERT_EQ(get_video_duration(system_ffmpeg(), clip), Seconds(2));
-  EXPECT_FALSE(verify_video(system_ffmpeg(), clip));
 }
 
 }  // namespace
