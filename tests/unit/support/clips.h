@@ -23,9 +23,4 @@ inline Path make_clip(const Path& file, double seconds, bool with_sound = false)
   return file;
 }
 
-// Leaves the index, which goes on claiming the whole length.
-inline void cut_short(const Path& clip) {
-  std::filesystem::resize_file(clip, std::filesystem::file_size(clip) * 9 / 10);
-}
-
 }  // namespace korvo
