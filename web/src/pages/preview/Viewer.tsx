@@ -1,4 +1,4 @@
-import { Button, message } from 'antd';
+import { Button, Result } from 'antd';
 import { type PointerEvent, useEffect, useRef, useState } from 'react';
 import type { PreviewData } from '@/bridge';
 import { useDrag } from '@/selection';
@@ -24,6 +24,8 @@ function zoomByWheel(event: WheelEvent): void {
 export function Viewer({ picture }: { picture: PreviewData }) {
   const { scale, orientation, imageSize, areaSize } = usePreviewImageStore();
   const [isLoaded, setIsLoaded] = useState(false);
+  // A picture too large to decode fails as a damaged one does; a notice would fade to a blank window.
+  const [isBroken, setIsBroken] = useState(false);
   const area = useRef<HTMLDivElement>(null);
   const startDrag = useDrag();
 
@@ -64,9 +66,12 @@ export function Viewer({ picture }: { picture: PreviewData }) {
               measure(event.currentTarget);
               setIsLoaded(true);
             }}
-            onError={() => message.error('图片打开失败')}
+            onError={() => setIsBroken(true)}
           />
         </div>
+        {isBroken && (
+          <Result status="warning" title="图片打开失败" className="absolute inset-x-0 top-1/3" />
+        )}
       </div>
       <Button
         type="primary"
