@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/app_state.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "shell/services/services.h"
 
@@ -32,6 +33,7 @@ Application::~Application() {
 }
 
 void Application::setup_app(bool started_at_login) {
+  remove_unfinished_writes();
   windows_.build(WindowKind::kMain);
   store_.set_store_value("system_font_scale_factor", 1.0);
   setup_fullscreen_panels();
@@ -54,6 +56,17 @@ void Application::add_commands() {
   panels_.add_commands(commands_, registry_);
   messages_->add_commands(commands_);
   state_->add_commands(commands_);
+}
+
+// A write that a kill cut short leaves its hidden file beside the one it was to replace; the single
+// instance means that nothing is writing now.
+void Application::remove_unfinished_writes() const {
+  const Folders& folders = context_.folders;
+  for (const Path& folder :
+       {folders.data, folders.screenshots(), folders.thumbnails(), folders.recordings(),
+        Path(store_.text("custom_screenshots_path")), Path(store_.text("manual_save_path"))}) {
+    if (folder.is_absolute()) remove_pending_files(folder);
+  }
 }
 
 void Application::setup_fullscreen_panels() {

@@ -26,6 +26,7 @@ class Application {
 
  private:
   void add_commands();
+  void remove_unfinished_writes() const;
   void setup_fullscreen_panels();
   void setup_main_window_visibility(bool started_at_login);
   bool may_close(Window& window);

@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kPendingPrefix = ".pending-";
+
 Result<> outcome(const std::error_code& error) {
   if (error) return fail(error.message());
   return {};
@@ -78,7 +80,7 @@ Result<> replace_with_copy(const Path& source, const Path& target) {
 
 PendingFile::PendingFile(Path target)
     : target_(std::move(target)),
-      path_(target_.parent_path() / fmt::format(".pending-{}-{}{}", ::getpid(),
+      path_(target_.parent_path() / fmt::format("{}{}-{}{}", kPendingPrefix, ::getpid(),
                                                 unique_timestamp_ms(), target_.extension())) {}
 
 PendingFile::~PendingFile() {
@@ -91,6 +93,14 @@ Result<> PendingFile::commit() {
     fs::rename(path_, target_, error);
     return outcome(error);
   });
+}
+
+void remove_pending_files(const Path& folder) {
+  for (const Path& entry : list_folder(folder).value_or(std::vector<Path>{})) {
+    if (entry.filename().native().starts_with(kPendingPrefix) && is_file(entry)) {
+      std::ignore = remove_file(entry);
+    }
+  }
 }
 
 Result<> make_folder(const Path& folder) {

@@ -37,6 +37,10 @@ class PendingFile {
   Path path_;
 };
 
+// Removes what writes into `folder` left behind when the process that made them was killed. Only
+// for a start, while nothing else writes there.
+void remove_pending_files(const Path& folder);
+
 // With its parents; an existing folder is fine.
 Result<> make_folder(const Path& folder);
 

@@ -42,7 +42,13 @@ void Sidecar::init_sidecar(std::function<void(State)> announce) {
              [this, announce = std::move(announce)](Result<Path> program) {
                settle(std::move(program));
                if (std::exchange(ffmpeg_init_pending_, false)) announce(state_);
+               for (const auto& then : std::exchange(waiting_, {})) then();
              });
+}
+
+void Sidecar::when_settled(std::function<void()> then) {
+  if (state_ == State::kInstalling) return waiting_.push_back(std::move(then));
+  then();
 }
 
 void Sidecar::settle(Result<Path> program) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "base/deployment.h"
 #include "base/folders.h"
@@ -28,6 +29,9 @@ class Sidecar {
   // To be called on turning the user away while the state is installing.
   void announce_when_ready() { ffmpeg_init_pending_ = true; }
 
+  // Runs `then` once the state is ready or failed: at once, if it already is.
+  void when_settled(std::function<void()> then);
+
  private:
   void settle(Result<Path> program);
 
@@ -38,6 +42,7 @@ class Sidecar {
   State state_ = State::kInstalling;
   Path path_;
   bool ffmpeg_init_pending_ = false;
+  std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace korvo::ffmpeg

@@ -1,4 +1,4 @@
-import { existsSync, readdirSync } from 'node:fs';
+import { existsSync, readdirSync, rmSync } from 'node:fs';
 import { expect, test } from 'vitest';
 import {
   type App,
@@ -10,7 +10,7 @@ import {
   until,
 } from './harness';
 import { probeMedia } from './harness/media';
-import { findProcesses, isRunning, processTree } from './harness/process';
+import { findProcesses, hasEnded, isRunning, processTree } from './harness/process';
 import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
 import { makeColourClip, openEditor } from './harness/videoEditor';
 
@@ -25,7 +25,8 @@ const app = await launch(desktop, {
 });
 const clip = await makeColourClip(desktop, 'clip.mp4');
 
-const record = async () => beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+const record = async (from = app) =>
+  beginRecording(from, await chooseRecordingRegion(from, desktop, REGION));
 
 async function signal(root: number | undefined, command: RegExp, name = 'SIGKILL') {
   const pid = await until(`a process like ${command}`, () => findProcesses(root, command)[0], {
@@ -66,6 +67,41 @@ async function stallExport(from: App) {
 }
 
 const galleryFiles = () => (existsSync(gallery) ? readdirSync(gallery) : []);
+const recordingFolders = () => readdirSync(app.path('ScreenRecordings'), { withFileTypes: true });
+const halfWritten = (folder: string) =>
+  readdirSync(folder).filter((name) => name.startsWith('.pending-'));
+
+/** Only one instance runs at a time; the ones below begin without the file's own. */
+async function beginAfresh() {
+  if (!hasEnded(app.process)) await app.quit();
+  rmSync(app.path('ScreenRecordings'), { recursive: true, force: true });
+}
+
+/** Kills the application and whatever it had started, as a power cut would. */
+async function killOutright(killed: App) {
+  const children = processTree(killed.process.pid);
+  killed.process.kill('SIGKILL');
+  await killed.exited();
+  for (const pid of children.filter(isRunning)) process.kill(pid, 'SIGKILL');
+}
+
+/** Starts afresh and waits for the editor that offers the take it finds. */
+async function restartAndFindTheTake() {
+  const again = await launch(desktop, { args: ['--autostart'] });
+  const editor = await again.window('video_crop_window_');
+  await editor.find({ css: 'button:enabled', text: '导出' });
+  return { again, editor };
+}
+
+/** Once the editor that offered a take is closed, the take is an ordinary work folder again. */
+async function proveTheTakeIsNotKeptForEver(from: App, editorLabel: string) {
+  await from.invoke('close_panel', { label: editorLabel });
+  expect(await from.quit()).toBe(0);
+  const last = await launch(desktop, { args: ['--autostart'] });
+  await expect.poll(() => recordingFolders().filter((entry) => entry.isDirectory())).toEqual([]);
+  expect(await last.visibleWindows('video_crop_window_')).toEqual([]);
+  expect(await last.quit()).toBe(0);
+}
 
 test('a recording whose ffmpeg is killed ends at once, and says so', async () => {
   const bar = await record();
@@ -154,4 +190,44 @@ test('being told to end in the middle of everything leaves no process and no hal
   expect(await busy.exited()).toBe(0);
   await expect.poll(() => processes.filter(isRunning)).toEqual([]);
   expect(galleryFiles()).toEqual(before);
+});
+
+test('a kill in mid-export keeps the recording for the next start, which leaves no half file', async () => {
+  await beginAfresh();
+  // A store this large takes long enough to write that a kill can land in the middle.
+  const killed = await launch(desktop, { store: { filler: 'x'.repeat(30_000_000) } });
+  const { outputPath } = await stallExport(killed);
+  killed.invoke('store.set', { key: 'filler', value: 'y'.repeat(30_000_000) }).catch(() => {});
+  await until('the store to be half written', () => halfWritten(killed.path()).length > 0, {
+    interval: 1,
+  });
+  await killOutright(killed);
+  expect(halfWritten(gallery)).not.toEqual([]);
+
+  const { again, editor } = await restartAndFindTheTake();
+  expect([...halfWritten(gallery), ...halfWritten(again.path())]).toEqual([]);
+  expect(readdirSync(outputPath)).toContain('record.mp4');
+  await again.invoke('store.delete', { key: 'filler' });
+  await proveTheTakeIsNotKeptForEver(again, editor.label);
+});
+
+test('a take whose stop failed is finished and offered at the next start', async () => {
+  await beginAfresh();
+  const failing = await launch(desktop, { args: ['--autostart'] });
+  const bar = await record(failing);
+  const editorData = await failing.main.record<{ success: boolean }>('video_crop_data');
+  await bar.click('结束录制');
+  // The trim that makes the take into its video.
+  await signal(failing.process.pid, /-ss .*\.pending-/);
+  await until('the failed stop', () => editorData[0]);
+  expect(editorData[0].success).toBe(false);
+  expect(await failing.quit()).toBe(0);
+
+  const { again, editor } = await restartAndFindTheTake();
+  const [folder] = recordingFolders().filter((entry) => entry.isDirectory());
+  const video = app.path('ScreenRecordings', folder.name, 'record.mp4');
+  const { duration } = await probeMedia(video);
+  expect(duration).toBeGreaterThan(0.5);
+  expect(halfWritten(app.path('ScreenRecordings', folder.name))).toEqual([]);
+  await proveTheTakeIsNotKeptForEver(again, editor.label);
 });

@@ -10,7 +10,9 @@
 #include "features/recording/microphones.h"
 #include "features/recording/recorder_queue.h"
 #include "features/recording/recording_panel.h"
+#include "features/recording/unfinished_recordings.h"
 #include "features/video_export/editor_window.h"
+#include "features/video_export/recording_folder.h"
 #include "shell/commands.h"
 #include "windows/bar_placement.h"
 
@@ -79,6 +81,7 @@ void Recording::add_commands(Commands& commands) {
   commands.async("resume_screen_recording_event", {}, [this](Reply<> reply) { resume(reply); });
   commands.async("cancel_screen_recording_event", {}, [this](Reply<> reply) { cancel(reply); });
   commands.sync("stop_screen_recording_event", {}, [this] { return stop(); });
+  commands.sync("recordings.clean", {}, [this] { clean_recording_folders(); });
 }
 
 void Recording::init_sidecar() {
@@ -254,9 +257,12 @@ Result<> Recording::stop() {
   if (stopped.format.find("gif") != std::string::npos) editor.set_title("GIF编辑");
   ++takes_being_finished_;
   stopped.recorder->run(
-      [stopped_at, ffmpeg = sidecar_.path()](ScreenRecorder& recorder) {
+      [stopped_at, ffmpeg = sidecar_.path(), format = stopped.format](ScreenRecorder& recorder) {
         return recorder.stop_recording(stopped_at).and_then([&](const Take& take) {
-          return finish_recording(ffmpeg, take);
+          keep_until_finished(take, format);
+          auto finished = finish_recording(ffmpeg, take);
+          if (finished) video_export::unmark(take.folder);
+          return finished;
         });
       },
       [this, editor, format = stopped.format](Result<FinishedRecording> finished) {
@@ -264,6 +270,42 @@ Result<> Recording::stop() {
         hand_over(context_.tasks, editor, format, finished);
       });
   return {};
+}
+
+void Recording::clean_recording_folders() {
+  // A second cleaning would take the folders of this run's recordings.
+  if (std::exchange(recording_folders_cleaned_, true)) return;
+  context_.tasks.run(
+      [recordings = context_.folders.recordings()] {
+        return Result<std::vector<Path>>(clear_recordings_folder(recordings));
+      },
+      [this](Result<std::vector<Path>> unfinished) {
+        sidecar_.when_settled([this, folders = unfinished.value_or(std::vector<Path>{})] {
+          // Without ffmpeg they wait for a later start.
+          if (sidecar_.state() != ffmpeg::Sidecar::State::kReady) return;
+          for (const Path& folder : folders) reopen_unfinished(folder);
+        });
+      });
+}
+
+void Recording::reopen_unfinished(const Path& folder) {
+  context_.tasks.run(
+      std::bind_front(make_editable, sidecar_.path(), folder),
+      [this, folder](Result<video_export::EditableRecording> recording) {
+        if (!recording) {
+          log::error("[录屏] 无法恢复未完成的录制 {}: {}", folder, recording.error());
+          context_.messages.error(
+              fmt::format("上次的录制无法恢复，文件暂留在 {}，下次启动时删除", folder.string()));
+          return video_export::unmark(folder);
+        }
+        log::info("[录屏] 恢复未完成的录制: {}", folder);
+        // Once the editor has it, the recording is ordinary work again.
+        video_export::EditorWindow editor(context_, [folder](const video_export::EditorWindow&) {
+          video_export::unmark(folder);
+        });
+        if (recording->format.find("gif") != std::string::npos) editor.set_title("GIF编辑");
+        editor.deliver(*recording);
+      });
 }
 
 void Recording::refocus_panel() {

@@ -50,6 +50,10 @@ class Recording {
   void cancel(Reply<> reply);
   Result<> stop();
 
+  // Once per run: what the previous one left of its recordings is removed, or offered again.
+  void clean_recording_folders();
+  void reopen_unfinished(const Path& folder);
+
   void refocus_panel();
   void list_audio_devices(Reply<Json> reply);
   bool is_active(const std::weak_ptr<RecorderQueue>& recorder) const;
@@ -61,6 +65,7 @@ class Recording {
   // From the start command until a stop, a cancel or a failed start.
   std::optional<Active> active_;
   int takes_being_finished_ = 0;
+  bool recording_folders_cleaned_ = false;
 };
 
 }  // namespace korvo::recording

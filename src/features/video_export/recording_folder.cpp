@@ -1,9 +1,17 @@
 #include "features/video_export/recording_folder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/files.h"
 #include "base/log.h"
 
 namespace korvo::video_export {
+namespace {
+
+// Hidden, so that a user who looks into the folder sees only the recording.
+constexpr char kUnfinishedNote[] = ".unfinished.json";
+
+}  // namespace
 
 Result<Path> find_recording_folder(const Path& recordings, const Path& named) {
   const auto folder = resolve(named);
@@ -28,6 +36,20 @@ void clear_recording_folder(const Path& folder, const Path& kept, std::string_vi
                  removed.error());
     }
   }
+}
+
+Result<> mark_unfinished(const Path& folder, const Json& note) {
+  return replace_file(folder / kUnfinishedNote, json_text(note));
+}
+
+void unmark(const Path& folder) {
+  std::ignore = remove_file(folder / kUnfinishedNote);
+}
+
+std::optional<Json> unfinished_note(const Path& folder) {
+  const auto note = read_file(folder / kUnfinishedNote).and_then(parse_json);
+  if (!note || !note->is_object()) return std::nullopt;
+  return *note;
 }
 
 }  // namespace korvo::video_export

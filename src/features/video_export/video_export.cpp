@@ -1,5 +1,7 @@
 #include "features/video_export/video_export.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -113,9 +115,16 @@ void VideoExport::edited_recording_event(const std::string& action, const Path& 
     return report_failure(context_.messages, folder.error(), reply);
   }
 
+  // Until the user has the video, a kill would otherwise cost the recording at the next start.
+  if (const auto marked = mark_unfinished(*folder, {{"format", edit.format}}); !marked) {
+    log::error("[edited_recording_event] {}", marked.error());
+  }
   const Order order = order_for(*folder, std::move(edit));
   const auto hand_over = action == "copy" ? copy_video : export_video;
-  const Reply<> done = release(*folder, reply);
+  const Reply<> done = release(*folder, [folder = *folder, reply](const Result<>& outcome) {
+    unmark(folder);
+    reply(outcome);
+  });
   context_.tasks.run(std::bind_front(produce, order), [=, this](const Result<Product>& product) {
     if (!product) return report_failure(context_.messages, product.error(), done);
     hand_over(context_, product->file,

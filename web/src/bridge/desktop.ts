@@ -35,6 +35,11 @@ export const appProcess = {
   claimOnce: (task: string) => shell().invoke<boolean>('process.claim_once', { task }),
 };
 
+export const recordings = {
+  /** Once a process: removes the work of the previous run, but offers again what it still owed. */
+  clean: () => shell().invoke('recordings.clean', {}),
+};
+
 /** Text goes through `navigator.clipboard`. */
 export const clipboard = {
   writeImageFile: (path: string) => shell().invoke('clipboard.write_image', { path }),

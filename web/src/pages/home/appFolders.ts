@@ -1,4 +1,4 @@
-import { appProcess, type DirEntry, dataPath, fs, invoke } from '@/bridge';
+import { appProcess, type DirEntry, dataPath, fs, invoke, recordings } from '@/bridge';
 
 const APP_FOLDERS = ['Screenshots', 'Thumbnails', 'Previews', 'ScreenRecordings', 'Pins', 'Assets'];
 
@@ -24,8 +24,8 @@ async function removeEntries(folder: string, isLeftover: (entry: DirEntry) => bo
 export async function cleanWorkFolders() {
   if (!(await appProcess.claimOnce('clean_work_folders'))) return;
   await Promise.allSettled([
-    // The files directly inside are saved recordings.
-    removeEntries('ScreenRecordings', (entry) => entry.isDirectory),
+    // The back end knows which recordings the previous run still owed the user.
+    recordings.clean(),
     removeEntries('Previews', (entry) => entry.isFile),
     removeEntries('Pins', (entry) => entry.isFile),
   ]);
