@@ -86,13 +86,32 @@ test('text takes an input method and line breaks, refuses emoji, and can be reop
     selectionEnd: 8,
   });
   await inputMethod.send('Input.insertText', { text: '中文😀' });
-  await desktop.press('Escape');
+  await user.click(at(600, 300));
   await expect.poll(() => user.panel.has({ css: 'textarea' })).toBe(false);
 
   await user.click(at(105, 100), 2);
   await user.panel.find({ css: 'textarea:focus' });
   expect(await user.panel.page.$eval('textarea', (box) => box.value)).toBe('1s\n中文');
   expect(user.changedIn(await user.copy())?.height).toBeGreaterThan(25);
+});
+
+test('Escape gives the capture up while a text or a number is being typed', async () => {
+  const field = { css: 'input[aria-label=序号]' };
+  await desktop.setClipboardText('untouched');
+  await user.begin('文字');
+  await user.click(at(100, 100));
+  await user.write('7');
+  await desktop.press('Escape');
+  await user.panel.gone();
+
+  await user.begin('序号');
+  await user.click(at(100, 100));
+  await user.panel.click(field);
+  await desktop.press('ctrl+a', '3');
+  await expect.poll(numberField).toBe('3');
+  await desktop.press('Escape');
+  await user.panel.gone();
+  expect(await desktop.clipboardText()).toBe('untouched');
 });
 
 test('markers count up, are renumbered in the field, and come back with their label', async () => {

@@ -134,6 +134,18 @@ test('the handles resize and flip the region, and its body moves it', async () =
   );
 });
 
+test('near the bottom, the options of a tool stand above the toolbar, off the region', async () => {
+  const low = { x: 400, y: 600, width: 700, height: 460 };
+  const panel = await select(low);
+  await panel.click('矩形');
+  await panel.find('圆角');
+  // Below the toolbar's shadow.
+  const top = { x: low.x + 2, y: low.y + 10, width: low.width - 4, height: 40 };
+  await expect
+    .poll(async () => (await desktop.screen.capture(top)).differences(wallpaper.crop(top)))
+    .toBe(0);
+});
+
 test('saving asks where, in a dialog above the panel', async () => {
   const panel = await select();
   await panel.click('保存');

@@ -176,6 +176,16 @@ test('before scrolling, the region is copied as it looks now, and Escape calls o
   expect(starts()).toBe(before + 1);
 });
 
+test('a panel closed from outside forgets its region, and a start on its way', async () => {
+  await showPage();
+  const panel = await openPanel();
+  await panel.click('开始滚动');
+  await app.invoke('close_panel', { label: PANEL });
+  await panel.gone();
+  // What it still drew would be the first thing that it showed next time.
+  await expect.poll(() => panel.has({ css: '#scroll-screenshot-container' })).toBe(false);
+});
+
 test('beside a taller monitor, the toolbar and the bar stay on the screen', async () => {
   const setFirstMonitorHeight = async (height: number) => {
     await desktop.run('xrandr', '--delmonitor', 'M0');

@@ -62,6 +62,22 @@ test('a key held by another program is a conflict, and the fallback works', asyn
   expect(await app.setting('shortcut_screenshot')).toBe('Shift+Alt+A');
 });
 
+test('a suggestion that failed to register stays refused once the other program lets go', async () => {
+  await app.invoke('close_panel', { label: 'shortcut_window' });
+  const release = await desktop.screen.grabKey(['ctrl', 'alt'], 'r');
+  await app.set({ shortcut_recording: 'Ctrl+Alt+R' });
+  await app.invoke('sync_recording_shortcut_event');
+  await expect.poll(() => app.setting('recording_shortcut_conflicts')).toEqual(['Ctrl+Alt+R']);
+  const fallback = await app.setting('shortcut_recording');
+  await release();
+
+  const settings = await openSettings();
+  await enterBox(settings, '录屏');
+  await settings.click('Ctrl+Alt+R 冲突');
+  await says(settings, '该快捷键与其他应用冲突');
+  expect(await app.setting('shortcut_recording')).toBe(fallback);
+});
+
 test('shortcuts work under Caps Lock and Num Lock', async () => {
   for (const lock of ['Caps_Lock', 'Num_Lock', 'Caps_Lock', 'Num_Lock']) {
     await hideMain(app);

@@ -1,4 +1,4 @@
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, test } from 'vitest';
 import { centre, launch, Picture, startDesktop, until } from './harness';
@@ -14,6 +14,7 @@ const STICKER_NAMES = [
 const FONTS = [
   { name: '思源黑体', weights: ['Regular'], path: 'missing.ttf' },
   { name: 'Mono', weights: ['Light', 'Bold'], weightType: 'Multiple', value: 'M', suffix: 'ttf' },
+  { name: 'Mono2', weights: ['Regular'], path: 'mono2.ttf' },
 ];
 
 const gradient = { angle: 0, startColor: '#00ff00', endColor: '#0000ff' };
@@ -60,6 +61,7 @@ service.serve({
   },
 });
 routes['GET /ai-screenshot/static/fonts/ttf/M-Light.ttf'] = () => monospace;
+routes['GET /ai-screenshot/static/fonts/ttf/mono2.ttf'] = () => monospace;
 routes['GET /stickers/*'] = () => STICKER;
 routes['GET /stickers/cut.png'] = (_, response) => {
   response.writeHead(200, { 'Content-Length': STICKER.length });
@@ -87,18 +89,22 @@ async function shows(colour: number, alt: string) {
   return row.some((point) => colourNumber(picture.colourAt(point)) === colour);
 }
 
-test('a text takes a font and a style of the service, and so does its pasted copy', async () => {
-  const text = { css: 'img[alt="iiiiiiiiii"]' };
+/** Adds ten letters in the font, which is monospaced: 0.6 em at 32 px, with the stroke's spacing. */
+async function addInFont(letters: string, font: string) {
+  const text = { css: `img[alt="${letters}"]` };
   await editor.click('请输入文本');
-  await desktop.type('iiiiiiiiii');
+  await desktop.type(letters);
   await editor.click('添加');
   await editor.click(text);
-
   await editor.click('思源黑体');
-  await editor.click('Mono');
-  await editor.find('Light');
-  // Ten letters of 0.6 em at 32 px, with the stroke's spacing.
+  await editor.click(font);
   await expect.poll(async () => (await editor.find(text)).width / SCALE).toBeCloseTo(211, -1);
+  return text;
+}
+
+test('a text takes a font and a style of the service, and so does its pasted copy', async () => {
+  const text = await addInFont('iiiiiiiiii', 'Mono');
+  await editor.find('Light');
   expect(readdirSync(app.path('Assets', 'ttf'))).toEqual(['M-Light.ttf']);
 
   await editor.click('渐变');
@@ -118,6 +124,16 @@ test('a text takes a font and a style of the service, and so does its pasted cop
   await editor.click(text);
   await desktop.press('BackSpace');
   await until('an empty board', async () => !(await editor.has({ css: '[aria-label=画板] img' })));
+});
+
+test('a font that cannot be kept is used all the same', async () => {
+  const folder = app.path('Assets', 'ttf');
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(app.path('Assets'), { recursive: true });
+  writeFileSync(folder, 'in the way of the font folder');
+  await addInFont('llllllllll', 'Mono2');
+  await app.logged('创建字体目录失败:');
+  await editor.click('删除');
 });
 
 test('a sticker is downloaded once, and only whole and into its folder', async () => {

@@ -86,6 +86,8 @@ type PayloadOf<Name extends EventName> = Name extends PlainEvent ? [] : [payload
 export interface ListenOptions {
   /** Also hear the event when it is sent to another window. */
   anyTarget?: boolean;
+  /** Logged, followed by the error, when the back end does not take the listener. */
+  failureText?: string;
 }
 
 interface Listener {
@@ -113,7 +115,7 @@ function dispatch(event: string, payload: unknown, target: string | null) {
 export function listen<Name extends EventName>(
   event: Name,
   handler: EventHandler<Name>,
-  { anyTarget = false }: ListenOptions = {},
+  { anyTarget = false, failureText }: ListenOptions = {},
 ): () => void {
   if (!connected) {
     shell().onEvent(dispatch);
@@ -125,7 +127,8 @@ export function listen<Name extends EventName>(
     handler: handler as Listener['handler'],
   };
   listeners.add(listener);
-  shell().invoke('event.listen', { event, anyTarget });
+  const registered = shell().invoke('event.listen', { event, anyTarget });
+  if (failureText) registered.catch((error) => console.error(failureText, error));
   return () => {
     if (listeners.delete(listener)) shell().invoke('event.unlisten', { event, anyTarget });
   };

@@ -14,13 +14,13 @@ import { store } from './store';
 export function useEvent<Name extends EventName>(
   event: Name,
   handler: EventHandler<Name>,
-  { anyTarget }: ListenOptions = {},
+  { anyTarget, failureText }: ListenOptions = {},
 ) {
   const latest = useRef(handler);
   latest.current = handler;
   useEffect(
-    () => listen(event, (payload) => latest.current(payload), { anyTarget }),
-    [event, anyTarget],
+    () => listen(event, (payload) => latest.current(payload), { anyTarget, failureText }),
+    [event, anyTarget, failureText],
   );
 }
 
@@ -33,7 +33,7 @@ export function useAnnounce(event: LoadedEvent) {
 
 /** A setting as state: read on mount and on `sync_setting`, stored by the setter. */
 export function useSetting<Key extends SettingKey>(key: Key, fallback: Settings[Key]) {
-  const [stored, setStored] = useState<Settings[Key]>();
+  const [stored, setStored] = useState<Settings[Key] | null>();
 
   const reload = useCallback(() => store.get(key).then(setStored), [key]);
   useEffect(() => {

@@ -24,12 +24,15 @@ export const log = {
 /** A rejection handler that logs the failure after `text`. */
 export const logFailure = (text: string) => (error: unknown) => console.error(text, error);
 
-/** Copies the console's errors, and rejections nobody handles, to the application log. */
+/**
+ * Copies the console's errors, and rejections nobody handles, to the application log. The log
+ * takes only what a message begins with; the console keeps the rest.
+ */
 export function forwardConsoleError() {
   const print = console.error;
   console.error = (...parts: unknown[]) => {
     print(...parts);
-    write('error', parts);
+    write('error', parts.slice(0, 1));
   };
   window.addEventListener('unhandledrejection', ({ reason }) => write('error', [reason]));
 }

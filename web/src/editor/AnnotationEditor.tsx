@@ -27,7 +27,7 @@ export function AnnotationEditor({ clipImage, onDoubleTap }: Props) {
       .then((module) => {
         if (!isMounted || !host.current) return;
         canvas = new module.EditorCanvas(host.current);
-        useEditorAppStore.setState({ app: canvas });
+        useEditorAppStore.getState().setApp(canvas);
       })
       .catch(logFailure('创建报错了'));
     return () => {

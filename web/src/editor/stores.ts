@@ -35,7 +35,16 @@ const NO_EDITOR: EditorAppState = {
   currentSerialId: null,
 };
 
-export const useEditorAppStore = create<EditorAppState>(() => NO_EDITOR);
+export const useEditorAppStore = create<
+  EditorAppState & {
+    setApp(app: EditorCanvas | null): void;
+    setGenCmp(genCmp: Cmp | null): void;
+  }
+>((set) => ({
+  ...NO_EDITOR,
+  setApp: (app) => set({ app }),
+  setGenCmp: (genCmp) => set({ genCmp }),
+}));
 
 export function selectedCmp(): Cmp | undefined {
   return findCmp(useCmpStore.getState(), useEditorAppStore.getState().selectedId);

@@ -16,10 +16,16 @@ import { useElementSize } from './useElementSize';
 const CONTROLS = 'button, input, select, [role=button]';
 
 const RoomBelow = createContext(Number.POSITIVE_INFINITY);
+const RoomAbove = createContext(Number.POSITIVE_INFINITY);
 
 /** The distance from the toolbar's top to the bottom of the screen, by which pop-ups choose their side. */
 export function useToolbarRoomBelow(): number {
   return useContext(RoomBelow);
+}
+
+/** The distance from the toolbar's top to the top of the area in which it can be dragged. */
+export function useToolbarRoomAbove(): number {
+  return useContext(RoomAbove);
 }
 
 interface ToolbarLook {
@@ -36,8 +42,16 @@ interface FloatingToolbarProps extends ToolbarLook {
   area: Rect;
   /** Pop-ups must end above this height. */
   floor?: number;
+  /** A bar that stands above this area keeps its pop-ups above itself, off the area. */
+  clearOf?: Rect;
   /** A dragged position holds until this changes. */
   anchor?: unknown;
+}
+
+/** A bar wholly above the area counts the area as the end of the room, so that pop-ups keep off it. */
+function roomBelow(bar: Rect, floor: number, clearOf?: Rect): number {
+  const isAboveArea = clearOf !== undefined && bar.y + bar.height <= clearOf.y;
+  return (isAboveArea ? Math.min(floor, clearOf.y) : floor) - bar.y;
 }
 
 function keepFromPage(event: SyntheticEvent): void {
@@ -48,6 +62,7 @@ export function FloatingToolbar({
   place,
   area,
   floor = area.y + area.height,
+  clearOf,
   anchor,
   visible = true,
   className = 'gap-3 dark:bg-[#282d32]',
@@ -91,7 +106,11 @@ export function FloatingToolbar({
       onDoubleClick={keepFromPage}
       onContextMenu={keepFromPage}
     >
-      <RoomBelow.Provider value={floor - position.y}>{children}</RoomBelow.Provider>
+      <RoomAbove.Provider value={position.y - area.y}>
+        <RoomBelow.Provider value={roomBelow({ ...position, ...size }, floor, clearOf)}>
+          {children}
+        </RoomBelow.Provider>
+      </RoomAbove.Provider>
     </div>
   );
 }
@@ -107,6 +126,7 @@ export function RegionToolbar({ page, visible = true, ...look }: ToolbarLook & {
       {...look}
       place={(bar) => placeToolbar(bounds, bar, monitor)}
       floor={monitor.y + monitor.height}
+      clearOf={bounds}
       area={pageArea(page)}
       anchor={bounds}
       visible={visible && isSettled}

@@ -4,6 +4,7 @@ export {
   FloatingToolbar,
   RegionToolbar,
   ToolbarDivider,
+  useToolbarRoomAbove,
   useToolbarRoomBelow,
 } from './FloatingToolbar';
 export { HANDLES, type Handle } from './handles';

@@ -48,7 +48,7 @@ export async function openScreenshotsFolder() {
   }
   trackEvent({
     event_name: 'open_image_path',
-    content: { from: 'open_screenshots_folder', page_args: folder },
+    content: { from: 'open_screenshots_folder', page_args: folder ?? undefined },
   });
 }
 

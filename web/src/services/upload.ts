@@ -39,24 +39,43 @@ async function getOssCredentials(): Promise<(OSS.Options & { uploadPath: string 
   );
 }
 
-/** Stores the file and answers its public address. */
-export async function uploadFile(file: File): Promise<string> {
+export interface UploadedFile {
+  fileName: string;
+  /** The object's name in the storage. */
+  filePath: string;
+  /** The public address; none when there were no credentials to upload with. */
+  url?: string;
+}
+
+/** Stores the file; without credentials it stores nothing, and answers no address. */
+export async function uploadFile(file: File): Promise<UploadedFile> {
   const [credentials, { default: Storage }] = await Promise.all([
     getOssCredentials(),
     import('ali-oss'),
   ]);
-  if (!credentials) throw new Error('no upload credentials');
-  const name = `${credentials.uploadPath}.${getFileExtension(file.name)}`;
-  const { url } = await new Storage(credentials).put(name, file, { mime: file.type });
+  if (!credentials) return { fileName: '', filePath: '' };
+  const objectName = `${credentials.uploadPath}.${getFileExtension(file.name)}`;
+  const { name, url } = await new Storage(credentials).put(objectName, file, { mime: file.type });
   const { bucketHost, staticHost } = deployment();
-  return url.replace(bucketHost, staticHost || bucketHost);
+  return {
+    fileName: file.name ?? '',
+    filePath: name ?? '',
+    url: url.replace(bucketHost, staticHost || bucketHost),
+  };
 }
 
-/** Like `uploadFile`, and tells the user when it fails. */
+/** The public address of the stored file; fails when it could not be stored. */
+export async function uploadedUrl(file: File): Promise<string> {
+  const { url } = await uploadFile(file);
+  if (!url) throw new Error('no upload credentials');
+  return url;
+}
+
+/** Like `uploadedUrl`, and tells the user when it fails. */
 export async function uploadImage(dataUrl: string): Promise<string> {
   try {
     const blob = await dataUrlToBlob(dataUrl);
-    return await uploadFile(
+    return await uploadedUrl(
       new File([blob], `image.${blob.type.split('/')[1]}`, { type: blob.type }),
     );
   } catch (error) {

@@ -23,7 +23,7 @@ export interface UsageEvent {
 
 async function postReport(event: UsageEvent) {
   // The cipher is loaded only by a deployment that collects reports.
-  const [{ buildReportForm }, channel = '', deviceId = ''] = await Promise.all([
+  const [{ buildReportForm }, channel, deviceId] = await Promise.all([
     import('./usageReport'),
     store.get('channel'),
     store.get('deviceId'),
@@ -34,8 +34,8 @@ async function postReport(event: UsageEvent) {
     headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
     body: buildReportForm(event, {
       app: appInfo(),
-      channel,
-      deviceId,
+      channel: channel ?? '',
+      deviceId: deviceId ?? '',
       time: Date.now(),
     }),
     // Many reports are the last thing a window does.

@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import { currentWindow, dragMoving } from '@/bridge';
 import { IconButton } from './IconButton';
+import type { IconId } from './IconFont';
 
 interface Props {
   title: string;
@@ -8,11 +9,21 @@ interface Props {
   frameClassName?: string;
   /** Classes of the body, which fills the window under the title bar. */
   className?: string;
+  /** The icon of the close button, and its size. */
+  closeIcon?: { icon: IconId; size: number };
   children?: ReactNode;
 }
 
+const CLOSE_ICON = { icon: 'icon-CloseOutlined', size: 16 } as const;
+
 /** The frame of a dialog-type window: a title bar that drags it and closes it, and a body. */
-export function WindowFrame({ title, frameClassName = '', className = '', children }: Props) {
+export function WindowFrame({
+  title,
+  frameClassName = '',
+  className = '',
+  closeIcon = CLOSE_ICON,
+  children,
+}: Props) {
   return (
     <div className={`windows-bg flex h-full flex-col overflow-hidden ${frameClassName}`}>
       <header
@@ -21,7 +32,8 @@ export function WindowFrame({ title, frameClassName = '', className = '', childr
       >
         {title}
         <IconButton
-          icon="icon-CloseOutlined"
+          icon={closeIcon.icon}
+          iconSize={closeIcon.size}
           label="关闭"
           tooltip={null}
           size={24}

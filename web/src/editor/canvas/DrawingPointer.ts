@@ -61,7 +61,7 @@ export class DrawingPointer {
     log.info('genCmp存在开始创建');
     this.wasPressUsed = true;
     addShape(genCmp);
-    useEditorAppStore.setState({ genCmp: null });
+    useEditorAppStore.getState().setGenCmp(null);
     const element = this.scene.viewOf(genCmp.id)?.element;
     if (element) this.handOver(genCmp, element);
   }
@@ -83,9 +83,9 @@ export class DrawingPointer {
 
   private preview(gesture: Gesture): void {
     this.gesture = gesture;
-    useEditorAppStore.setState({
-      genCmp: shapeOf(gesture, useToolSettingStore.getState(), this.areaWidth),
-    });
+    useEditorAppStore
+      .getState()
+      .setGenCmp(shapeOf(gesture, useToolSettingStore.getState(), this.areaWidth));
   }
 
   private handOver(cmp: Cmp, element: IUI): void {

@@ -1,8 +1,7 @@
 import '@leafer-in/find';
 import { Editor, EditorEvent, EditorMoveEvent, EditorScaleEvent } from '@leafer-in/editor';
 import { type App, DragEvent, type IUI } from 'leafer-ui';
-import { type EditType, editCmp, forgetCmp, HistoryType } from '../model/drawing';
-import { CmpType } from '../model/shapes';
+import { type EditType, editCmp, HistoryType } from '../model/drawing';
 import { selectedCmp, useCmpStore, useEditorAppStore } from '../stores';
 import { type Scene, shapeIdOf } from './Scene';
 import { TEXT_BOX_EDITOR } from './TextBoxEditor';
@@ -81,21 +80,12 @@ export class Selector {
   }
 
   private publishSelection(): void {
-    const previous = selectedCmp();
     const element: IUI | undefined = this.editor.element;
     const selectedId = shapeIdOf(element);
     useEditorAppStore.setState({
       selectedId,
       currentSerialId: element?.className === MARKER_CIRCLE ? selectedId : null,
     });
-    // A text left empty could never be seen again, yet it would catch presses and an undo.
-    if (
-      previous?.type === CmpType.Text &&
-      previous.id !== selectedId &&
-      previous.text.trim() === ''
-    ) {
-      useCmpStore.setState((drawing) => forgetCmp(drawing, previous.id));
-    }
   }
 
   private noteEdit(type: EditType): void {

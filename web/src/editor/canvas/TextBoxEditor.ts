@@ -40,7 +40,6 @@ class TextBoxEditor extends TextEditor {
     box.value = String(this.editTarget.text);
     // A marker's label has a border of its own.
     if (this.editTarget.id) box.style.outlineWidth = '1px';
-    box.addEventListener('keydown', (event) => this.onKeydown(event));
     this.editTarget.textEditing = true;
     this.app.config.keyEvent = false;
     (this.app.config.view as HTMLElement).append(box);
@@ -70,13 +69,6 @@ class TextBoxEditor extends TextEditor {
     this.box = undefined;
     this.editTarget.textEditing = false;
     this.app.config.keyEvent = true;
-  }
-
-  /** Escape ends the composition, or else the typing, but never the whole capture. */
-  protected onKeydown(event: KeyboardEvent): void {
-    if (event.code !== 'Escape') return;
-    event.stopPropagation();
-    if (!event.isComposing) this.editor.cancel();
   }
 }
 

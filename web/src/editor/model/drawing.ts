@@ -69,11 +69,6 @@ export function reviseCmp(
   };
 }
 
-/** Drops a shape as if it had never been drawn. */
-export function forgetCmp({ cmps, history }: Drawing, id: string): Drawing {
-  return { cmps: without(cmps, id), history: history.filter((entry) => entry.oldCmp.id !== id) };
-}
-
 export function undo(drawing: Drawing): Drawing {
   const entry = drawing.history.at(-1);
   return entry

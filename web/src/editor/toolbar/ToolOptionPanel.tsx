@@ -1,5 +1,5 @@
 import { type ComponentType, Fragment } from 'react';
-import { ToolbarDivider, useToolbarRoomBelow } from '@/selection';
+import { ToolbarDivider, useToolbarRoomAbove, useToolbarRoomBelow } from '@/selection';
 import { ToolType } from '../model/tools';
 import { ArrowLists } from './ArrowLists';
 import { MarkerNumberField } from './MarkerNumberField';
@@ -28,16 +28,18 @@ const PANELS: Partial<Record<ToolType, ComponentType[]>> = {
 
 /** From the toolbar's top: its own height, and what the panel wants under it. */
 const ROOM_NEEDED_BELOW = 44 + 82;
+const OFFSET_ABOVE = 48;
 
 /** The active tool's settings, under the toolbar or over it. */
 export function ToolOptionPanel({ tool }: { tool: ToolType }) {
-  const isAbove = useToolbarRoomBelow() < ROOM_NEEDED_BELOW;
+  const isAbove =
+    useToolbarRoomBelow() < ROOM_NEEDED_BELOW && useToolbarRoomAbove() >= OFFSET_ABOVE;
   const sections = PANELS[tool];
   if (!sections) return null;
   return (
     <div
       className="screenshots-options absolute left-0 flex h-11 w-max cursor-default items-center gap-4 rounded-lg bg-inherit px-4 [box-shadow:inherit]"
-      style={{ top: isAbove ? -48 : 47 }}
+      style={{ top: isAbove ? -OFFSET_ABOVE : 47 }}
       // A press here does not drag the toolbar, and an arrow key does not nudge the selected shape.
       onPointerDown={(event) => event.stopPropagation()}
       onKeyDown={(event) => event.key.startsWith('Arrow') && event.stopPropagation()}

@@ -8,7 +8,7 @@ import {
   log,
 } from '@/bridge';
 import { type Feedback, submitFeedback } from '@/services/api';
-import { uploadFile } from '@/services/upload';
+import { uploadedUrl } from '@/services/upload';
 
 const BYTE_ORDER_MARK = '\ufeff';
 
@@ -26,7 +26,9 @@ async function describeEnvironment(): Promise<string> {
 
 async function uploadLog(name: string): Promise<string> {
   const text = await loadBlob(freshFileUrl(joinPath(appInfo().dirs.log, name)));
-  return uploadFile(new File([BYTE_ORDER_MARK, text], `${Date.now()}.txt`, { type: 'text/plain' }));
+  return uploadedUrl(
+    new File([BYTE_ORDER_MARK, text], `${Date.now()}.txt`, { type: 'text/plain' }),
+  );
 }
 
 /** A report is worth sending without any one of its additions. */

@@ -1,6 +1,6 @@
 import { message } from 'antd';
 import { useState } from 'react';
-import { uploadFile } from '@/services/upload';
+import { uploadedUrl } from '@/services/upload';
 import { reportFailure } from '@/ui/reportFailure';
 
 export const MAX_ATTACHMENTS = 4;
@@ -28,7 +28,7 @@ export function useAttachments() {
     const id = crypto.randomUUID();
     setList((now) => [...now, { id, file }]);
     try {
-      const url = await uploadFile(file);
+      const url = await uploadedUrl(file);
       setList((now) => now.map((each) => (each.id === id ? { ...each, url } : each)));
       message.success('上传成功');
     } catch (error) {

@@ -56,6 +56,7 @@ export default function ModalPage() {
       title={modal.title}
       frameClassName="bg-white dark:bg-[#303038]"
       className="flex flex-col p-4"
+      closeIcon={{ icon: 'icon-WindowClose', size: 24 }}
     >
       {body && (
         <>

@@ -47,3 +47,17 @@ test('paused time is not counted, a double click pauses once, and a failed resum
   await wait(1);
   expect(useRecorderBarStore.getState()).toMatchObject({ duration: 3, isPause: false });
 });
+
+test('the time runs on while a pause is on its way, and after it has failed', async () => {
+  start({ format: 'mp4' });
+  await wait(2);
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  invoke.mockImplementationOnce(
+    () => new Promise((_, reject) => setTimeout(() => reject('segment not closed'), 3000)),
+  );
+  const pausing = togglePause();
+  await wait(3);
+  await pausing;
+  await wait(2);
+  expect(useRecorderBarStore.getState()).toMatchObject({ duration: 7, isPause: false });
+});

@@ -39,16 +39,15 @@ export async function togglePause(): Promise<void> {
   const { isPause, isBusy } = getState();
   if (isBusy) return;
   setState({ isBusy: true });
-  // Closing a segment can take seconds, none of which are recorded.
-  runTimer(false);
+  // The time stops only once the recording has: a pause that fails has recorded on.
   try {
     await invoke(isPause ? 'resume_screen_recording_event' : 'pause_screen_recording_event');
     setState({ isPause: !isPause });
+    runTimer(isPause);
   } catch (error) {
     console.error(isPause ? '继续录制失败: ' : '暂停录制失败: ', error);
   }
   setState({ isBusy: false });
-  runTimer(!getState().isPause);
 }
 
 export async function stop(): Promise<void> {

@@ -3,10 +3,17 @@ import { useState } from 'react';
 import { type MigrationProgress, useEvent } from '@/bridge';
 import { MIGRATION_FAILED, migrationPercent } from '@/services/saveFolders';
 
+/** How the settings window's listeners report that the back end did not take them. */
+export const LISTENING = { failureText: '[设置页面] 监听事件注册失败:' };
+
 /** Follows the gallery's files to a newly chosen folder. */
 export function MigrationDialog() {
   const [progress, setProgress] = useState<MigrationProgress>();
-  useEvent('migration_progress', (latest) => setProgress(latest.total > 0 ? latest : undefined));
+  useEvent(
+    'migration_progress',
+    (latest) => setProgress(latest.total > 0 ? latest : undefined),
+    LISTENING,
+  );
   if (!progress) return null;
 
   const { current, total, migrate_done: done, error_count } = progress;

@@ -6,7 +6,7 @@ import { trackEvent } from '@/services/usage';
 import { type Choice, SingleChoice } from '@/ui/SingleChoice';
 import { WindowFrame } from '@/ui/WindowFrame';
 import { FolderBox } from './FolderBox';
-import { MigrationDialog } from './MigrationDialog';
+import { LISTENING, MigrationDialog } from './MigrationDialog';
 
 /** From the longest to the shortest. */
 const RETENTIONS: Choice<Retention>[] = [
@@ -74,7 +74,7 @@ function Pruning() {
 
 function GalleryFolder() {
   const [folder, , reloadFolder] = useSetting('custom_screenshots_path', '');
-  useEvent('screenshots_folder_changed', reloadFolder);
+  useEvent('screenshots_folder_changed', reloadFolder, LISTENING);
   return (
     <div className="space-y-2">
       <Row label="图库位置：">
@@ -96,13 +96,17 @@ function ManualSave() {
   const [alwaysAsk, setAlwaysAsk] = useSetting('manual_save', false);
   const [folder, , reloadFolder] = useSetting('manual_save_path', '');
 
-  useEvent('manual_save_path_changed', (chosen) => {
-    if (chosen) reloadFolder();
-    else if (!folder) {
-      setAlwaysAsk(true);
-      message.warning('手动保存路径未设置');
-    }
-  });
+  useEvent(
+    'manual_save_path_changed',
+    (chosen) => {
+      if (chosen) reloadFolder();
+      else if (!folder) {
+        setAlwaysAsk(true);
+        message.warning('手动保存路径未设置');
+      }
+    },
+    LISTENING,
+  );
 
   function choose({ value }: Choice<boolean>) {
     setAlwaysAsk(value);

@@ -8,6 +8,7 @@ import {
   clearPanel,
   confirmRecording,
   openPanel,
+  requestFirstFocus,
   requestFocus,
   resetAndQuit,
   useRecordingPanelStore,
@@ -41,7 +42,7 @@ function RecordingPanel({ page }: { page: Size }) {
   const isChoosing = phase === 'choosing';
   const quit = () => isChoosing && resetAndQuit();
 
-  useEffect(requestFocus, []);
+  useEffect(requestFirstFocus, []);
   useEscape(quit);
 
   return (

@@ -29,6 +29,13 @@ export function requestFocus(): void {
   );
 }
 
+/** Once the panel has its size. */
+export function requestFirstFocus(): void {
+  invoke('activate_screen_recording_window_by_cursor').catch((error) =>
+    log.warn('Failed to activate screen recording window on load:', error),
+  );
+}
+
 export function openPanel(data: ScreenRecordingData): void {
   log.info('[录屏] 前端收到数据:', data);
   useRecordingPanelStore.setState({ page: { width: data.width, height: data.height } });

@@ -17,11 +17,16 @@ function isCopyKey({ code, ctrlKey, metaKey, altKey, shiftKey }: KeyboardEvent):
 
 export function useScreenshotKeys(): void {
   useKeyDown((event) => {
+    // Escape gives up the capture from anywhere, a text box and a number field included; only an
+    // input method's composition keeps it.
+    if (event.code === 'Escape') {
+      if (!event.isComposing) runAction('cancel');
+      return;
+    }
     if (isTypingInField(event)) return;
     const { bounds, isMove } = useScreenStore.getState();
 
-    if (event.code === 'Escape') runAction('cancel');
-    else if (isMove || isEmpty(bounds)) return;
+    if (isMove || isEmpty(bounds)) return;
     else if (isCopyKey(event)) runAction('copy');
     else if (!hasEditorSelection()) handleToolShortcut(event, TOOL_SHORTCUTS);
   });

@@ -7,6 +7,7 @@ import {
   copyRegion,
   onRunStopped,
   openPanel,
+  reset,
   resetAndQuit,
   saveRegion,
   showTip,
@@ -26,6 +27,8 @@ export function ScrollScreenshotPage() {
 
   useEvent('scroll_screenshot_data', openPanel);
   useEvent('scroll_screen_clear', resetAndQuit);
+  // The back end is hiding the panel itself.
+  useEvent('scroll_screenshot_clear', reset);
   useEvent('scroll_screenshot_click_stop', onRunStopped);
   useEvent('show_scroll_tip', () => showTip('start'));
   useEvent('scroll_screenshot_error', () => showTip('error'));

@@ -46,15 +46,17 @@ let tipTimer: number | undefined;
 const screenId = () => currentWindow.label.replace('scroll_screenshot_panel_', '');
 const physicalRegion = () => toPhysical(useScreenStore.getState().bounds, window.devicePixelRatio);
 
-function reset() {
+export function reset() {
   window.clearTimeout(startTimer);
   setState(HIDDEN);
   resetRegion();
 }
 
-export function resetAndQuit() {
+export async function resetAndQuit() {
+  // Hidden already: a late request to hide would hide the panel's next showing.
+  if (getState().page === null) return;
   reset();
-  return hidePanel('scroll_screenshot');
+  await hidePanel('scroll_screenshot');
 }
 
 export function openPanel({

@@ -43,7 +43,9 @@ export async function commitRecorded(row: GlobalRow, combination: string) {
 
 export async function chooseSuggestion(row: GlobalRow, suggestion: string) {
   if (await isRefused(suggestion)) return;
-  if (await assign(row, suggestion)) message.success('设置成功');
+  // What failed to register stays refused, though the other program may have let go since.
+  const isConflict = ((await store.get(row.conflictsKey)) ?? []).includes(suggestion);
+  if (!isConflict && (await assign(row, suggestion))) message.success('设置成功');
   else message.warning('该快捷键与其他应用冲突');
 }
 

@@ -15,17 +15,20 @@ export async function findAsset(folder: AssetFolder, name: string): Promise<stri
   return (await fs.exists(path)) ? path : null;
 }
 
+/** Keeps downloaded content for next time, and answers its path. */
+export async function keepAsset(folder: AssetFolder, name: string, content: Blob): Promise<string> {
+  const path = assetPath(folder, name);
+  if (content.size === 0) throw new Error(`下载的文件为空: ${name}`);
+  await fs.mkdir(dirName(path), { recursive: true });
+  await fs.writeBlob(path, content);
+  return path;
+}
+
 /** The path of a cached file, which is downloaded on first use. */
 export async function cacheAsset(
   folder: AssetFolder,
   name: string,
   download: () => Promise<Blob>,
 ): Promise<string> {
-  const path = assetPath(folder, name);
-  if (await fs.exists(path)) return path;
-  const content = await download();
-  if (content.size === 0) throw new Error(`下载的文件为空: ${name}`);
-  await fs.mkdir(dirName(path), { recursive: true });
-  await fs.writeBlob(path, content);
-  return path;
+  return (await findAsset(folder, name)) ?? keepAsset(folder, name, await download());
 }

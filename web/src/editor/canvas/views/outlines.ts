@@ -8,24 +8,13 @@ import {
   type PenCmp,
   type RectCmp,
 } from '../../model/shapes';
-import {
-  boxOf,
-  pointsOf,
-  ROUND_STROKE,
-  type ShapeView,
-  toPath,
-  UNTRANSFORMED,
-  WITHOUT_FRAME,
-} from './ShapeView';
+import { boxOf, pointsOf, ROUND_STROKE, type ShapeView, toPath, UNTRANSFORMED } from './ShapeView';
 
 export const CORNER_RADIUS = 10;
 const MOVABLE = { editable: true, cursor: 'move' } as const;
 
 export function boxView(type: CmpType.Rect | CmpType.Ellipse): ShapeView<RectCmp | EllipseCmp> {
-  const element =
-    type === CmpType.Rect
-      ? new Rect({ ...MOVABLE, editConfig: WITHOUT_FRAME })
-      : new Ellipse(MOVABLE);
+  const element = type === CmpType.Rect ? new Rect(MOVABLE) : new Ellipse(MOVABLE);
   return {
     element,
     update: (cmp) =>
@@ -43,7 +32,7 @@ export function boxView(type: CmpType.Rect | CmpType.Ellipse): ShapeView<RectCmp
 }
 
 export function arrowView(): ShapeView<ArrowCmp> {
-  const element = new Arrow({ ...MOVABLE, editConfig: WITHOUT_FRAME });
+  const element = new Arrow(MOVABLE);
   return {
     element,
     update: (cmp) =>

@@ -1,4 +1,4 @@
-import { Divider } from 'antd';
+import { Divider, Spin } from 'antd';
 import { useEffect } from 'react';
 import { pathOfFileUrl, useEvent } from '@/bridge';
 import { openScreenshotsFolder } from '@/services/saveFolders';
@@ -58,7 +58,17 @@ export function Gallery() {
           onClick={() => handleSetting('save_setting')}
         />
       </div>
-      <div className="min-h-0 flex-1">{items && <TileList items={items} shown={shown} />}</div>
+      <div className="min-h-0 flex-1">
+        {items ? (
+          <TileList items={items} shown={shown} />
+        ) : (
+          // The first listing waits for the gallery's folder, which can be on a slow drive.
+          <div className="flex h-full items-center justify-center gap-2 pb-10 text-secondary text-xs">
+            <Spin size="small" />
+            加载中...
+          </div>
+        )}
+      </div>
       <MigrationDialog />
     </>
   );

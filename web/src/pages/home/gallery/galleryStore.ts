@@ -38,7 +38,7 @@ async function galleryFolders(): Promise<GalleryFolders> {
   folderSettled = true;
   return {
     data: appInfo().dirs.data,
-    custom: await store.get('custom_screenshots_path'),
+    custom: (await store.get('custom_screenshots_path')) ?? undefined,
     stranded: await strandedFiles(),
   };
 }

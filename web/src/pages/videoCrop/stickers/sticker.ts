@@ -34,7 +34,9 @@ export function downloadSticker({ name, url }: Sticker): Promise<string> {
     return response.blob();
   }).catch((error) => {
     console.error('Error loading remote overlay:', error);
-    throw error;
+    throw error instanceof Error
+      ? error
+      : new Error('Unknown error occurred while loading remote overlay');
   });
 }
 

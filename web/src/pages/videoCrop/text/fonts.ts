@@ -1,8 +1,8 @@
-import { fileUrl } from '@/bridge';
+import { dataPath, fileUrl, fs, logFailure } from '@/bridge';
 import { staticUrl } from '@/services/addresses';
 import { hasService, listFonts } from '@/services/api';
 import { reportFailure } from '@/ui/reportFailure';
-import { cacheAsset } from '../assetCache';
+import { findAsset, keepAsset } from '../assetCache';
 
 export interface FontDescriptor {
   name: string;
@@ -66,12 +66,23 @@ async function download(path: string): Promise<Blob> {
   return response.blob();
 }
 
+/** The cached file, or else the downloaded bytes, which are kept for next time where they can be. */
+async function fontSource(path: string): Promise<string | ArrayBuffer> {
+  await fs
+    .mkdir(dataPath('Assets', 'ttf'), { recursive: true })
+    .catch(logFailure('创建字体目录失败:'));
+  const cached = await findAsset('ttf', path);
+  if (cached) return `url("${fileUrl(cached)}")`;
+  const content = await download(path);
+  await keepAsset('ttf', path, content).catch(logFailure('保存字体文件失败:'));
+  return content.arrayBuffer();
+}
+
 async function addFontFace(font: FontDescriptor, weight: string) {
   const path =
     font.weightType === 'Multiple' ? `${font.value}-${weight}.${font.suffix}` : font.path;
   if (!path) throw new Error('无效的字体文件路径');
-  const file = await cacheAsset('ttf', path, () => download(path));
-  const face = new FontFace(font.name, `url("${fileUrl(file)}")`, {
+  const face = new FontFace(font.name, await fontSource(path), {
     weight: String(weightNumber(weight)),
     style: font.style || 'normal',
     display: 'swap',
