@@ -155,6 +155,23 @@ test('a jump without overlap is reported, and Escape gives the wheel back', asyn
   await scrolledTo(0);
 });
 
+test('a failed join stops the scrolling there, and the save says the picture ends there', async () => {
+  await showPage({ height: 6000, step: 600 });
+  const panel = await openPanel();
+  const bar = await startRun(panel);
+  await desktop.moveTo(centre(AREA));
+  await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  await bar.find('继续滚动');
+  const [stoppedAt] = (await desktop.screen.windows())
+    .map(({ title }) => title.match(/^scrolling page at (\d+)\.$/)?.[1])
+    .filter(Boolean);
+  expect(Number(stoppedAt)).toBeLessThan(6000 - AREA.height);
+
+  const picture = await copyWith(bar);
+  await app.toast('拼接失败');
+  expect(picture.height).toBe(AREA.height);
+});
+
 test('before scrolling, the region is copied as it looks now, and Escape calls off a start', async () => {
   const page = await showPage({ offset: 200 });
   expectSame(await copyWith(await openPanel()), page.crop({ ...AREA, x: 0, y: 200 }));

@@ -141,18 +141,22 @@ Result<> ScrollScreenshot::start_scroll_listener(PhysicalRect selection) {
   // Without a compositor the panel is opaque, and the user could not watch the content scroll.
   if (!context_.display.has_compositor()) context_.panels.scroll.window().cut_out(selection);
 
-  const auto announce = [&context = context_](WindowKind kind, std::string event) {
-    return [&context, kind, event] {
-      context.tasks.post([&context, kind, event] {
-        if (Window* window = context.windows.find(kind)) window->emit(event);
+  const auto announce = [&context = context_](std::vector<WindowKind> kinds, std::string event) {
+    return [&context, kinds, event] {
+      context.tasks.post([&context, kinds, event] {
+        for (const WindowKind kind : kinds) {
+          if (Window* window = context.windows.find(kind)) window->emit(event);
+        }
       });
     };
   };
+  // The bar learns that the automatic scrolling has stopped.
   auto run =
       Run::start(context_.display, context_.folders, area,
                  {.on_picture_written =
-                      announce(WindowKind::kScrollImage, "scroll_screenshot_image_update_event"),
-                  .on_step_failed = announce(WindowKind::kScrollPanel, "scroll_screenshot_error")});
+                      announce({WindowKind::kScrollImage}, "scroll_screenshot_image_update_event"),
+                  .on_step_failed = announce({WindowKind::kScrollPanel, WindowKind::kScrollBar},
+                                             "scroll_screenshot_error")});
   if (!run) {
     log::error("启动监听失败: {}", run.error());
     return fail("启动监听失败: {}", run.error());
@@ -191,14 +195,24 @@ void ScrollScreenshot::save_scroll_screenshot(const SaveRequest& request, const 
     }
     reply(std::move(outcome));
   };
+  struct Outcome {
+    imaging::SharedImage image;
+    bool ends_at_failed_join;
+  };
   context_.tasks.run(
       [run = run_, scale_factor = scale_factor_of(request.monitor_id, context_.display)] {
-        return Result<imaging::SharedImage>(
-            imaging::share(to_logical_size(run->current_picture(), scale_factor)));
+        auto [image, ends_at_failed_join] = run->current_picture();
+        return Result<Outcome>(Outcome{
+            imaging::share(to_logical_size(std::move(image), scale_factor)), ends_at_failed_join});
       },
-      [this, request, report](Result<imaging::SharedImage> picture) {
+      [this, request, report](Result<Outcome> picture) {
         if (!picture) return report(fail(picture.error()));
-        deliver(*picture, request, report);
+        deliver(picture->image, request, [this, report, picture](Result<> delivered) {
+          if (delivered && picture->ends_at_failed_join) {
+            context_.messages.warning("拼接失败，长截图只到中断的位置");
+          }
+          report(std::move(delivered));
+        });
       });
 }
 
