@@ -34,10 +34,17 @@ const titleAt = (offset: number) => `scrolling page at ${offset}.`;
 const scrolledTo = (offset: number) => desktop.windowTitled(titleAt(offset));
 
 /** Shows a page of text in the area, and returns the truth about it. */
-async function showPage({ height = 1250, step = 120, offset = 0, header = false } = {}) {
+async function showPage({
+  height = 1250,
+  step = 120,
+  offset = 0,
+  header = false,
+  hover = false,
+} = {}) {
   const file = desktop.path('page.png');
   const place = [AREA.x, AREA.y, AREA.width, AREA.height];
-  desktop.start('build/scrolling-page', file, ...place, height, step, offset, Number(header));
+  const options = [height, step, offset, Number(header), ...(hover ? ['hover'] : [])];
+  desktop.start('build/scrolling-page', file, ...place, ...options);
   await scrolledTo(offset);
   return Picture.read(file);
 }
@@ -99,6 +106,26 @@ test('automatic scrolling gives the whole page, without the windows that cover i
   expectSame(await copyWith(bar), page);
   expect(existsSync(liveFile)).toBe(false);
   expect(readdirSync(debugFolder)).toEqual([]);
+});
+
+test('a line tinted under a hand on the mouse shows at most once', async () => {
+  const page = await showPage({ height: 3000, hover: true });
+  const bar = await startRun(await openPanel());
+  const { x, y } = centre(AREA);
+  await desktop.moveTo({ x, y });
+  let nudges = 0;
+  const hand = setInterval(() => desktop.moveTo({ x: x + (++nudges % 2), y }), 500);
+  onTestFinished(() => clearInterval(hand));
+  await scrolledTo(page.height - AREA.height);
+  clearInterval(hand);
+
+  const picture = await copyWith(bar);
+  expect(picture.size).toEqual(page.size);
+  const tinted = (row: number) => picture.colourAt({ x: 4, y: row }).join() === '200,220,255';
+  let lines = 0;
+  for (let row = 0; row < picture.height; ++row)
+    lines += Number(tinted(row) && (row === 0 || !tinted(row - 1)));
+  expect(lines).toBeLessThanOrEqual(1);
 });
 
 test('a second run keeps a fixed header once, and survives a failed download', async () => {
