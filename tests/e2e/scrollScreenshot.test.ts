@@ -12,6 +12,9 @@ import {
   startDesktop,
   until,
 } from './harness';
+import type { Shell } from './harness/pages';
+
+declare const korvo: Shell;
 
 const PANEL = 'scroll_screenshot_panel_all';
 const BAR = 'scroll_renderbar_panel';
@@ -40,9 +43,10 @@ async function showPage({
   offset = 0,
   header = false,
   hover = false,
+  area = AREA,
 } = {}) {
   const file = desktop.path('page.png');
-  const place = [AREA.x, AREA.y, AREA.width, AREA.height];
+  const place = [area.x, area.y, area.width, area.height];
   const options = [height, step, offset, Number(header), ...(hover ? ['hover'] : [])];
   desktop.start('build/scrolling-page', file, ...place, ...options);
   await scrolledTo(offset);
@@ -197,6 +201,37 @@ test('a failed join stops the scrolling there, and the save says the picture end
   const picture = await copyWith(bar);
   await app.toast('拼接失败');
   expect(picture.height).toBe(AREA.height);
+});
+
+test('the windows go on answering while a long run stops', async () => {
+  const area = { x: 0, y: 0, width: 1920, height: 1080 };
+  await showPage({ height: 20_000, step: 540, area });
+  await startRun(await openPanel(area));
+  await desktop.moveTo(centre(area));
+  // By then the live picture takes a while to encode, and it is encoded afresh at every step.
+  await scrolledTo(540 * 18);
+
+  // Whether the picture of the run was still there when another window had its answer.
+  const answered: boolean[] = [];
+  await app.main.page.exposeFunction('answeredDuringStop', (ms: number) => {
+    answered.push(existsSync(liveFile));
+    console.info(`a round trip during the stop: ${Math.round(ms)} ms`);
+  });
+  await app.main.page.evaluate(() => {
+    let asked = 0;
+    korvo.onEvent((event) => {
+      if (event !== 'scroll_screenshot_click_stop' || asked) return;
+      asked = performance.now();
+      korvo.invoke('store.get', { key: 'forbidden' }).then(() => {
+        Reflect.get(window, 'answeredDuringStop')(performance.now() - asked);
+      });
+    });
+  });
+  await app.invoke('event.listen', { event: 'scroll_screenshot_click_stop', anyTarget: true });
+  await desktop.press('Escape');
+  await ended();
+  await until('the picture to go', async () => !existsSync(liveFile));
+  expect(answered).toEqual([true]);
 });
 
 test('before scrolling, the region is copied as it looks now, and Escape calls off a start', async () => {
