@@ -132,6 +132,13 @@ test('a line tinted under a hand on the mouse shows at most once', async () => {
   expect(lines).toBeLessThanOrEqual(1);
 });
 
+test('where no window is, the picture shows nothing of the region chooser', async () => {
+  const bare: Rect = { x: 2300, y: 200, width: 600, height: 400 };
+  const truth = await desktop.screen.capture(bare);
+  const bar = await startRun(await openPanel(bare));
+  expectSame(await copyWith(bar), truth);
+});
+
 test('a second run keeps a fixed header once, and survives a failed download', async () => {
   const page = await showPage({ height: 1083, header: true });
   const blocked = desktop.path('blocked', 'file');

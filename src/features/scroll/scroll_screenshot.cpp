@@ -163,9 +163,14 @@ void ScrollScreenshot::start_scroll_listener(PhysicalRect selection, Reply<> rep
   starting_ = true;
   context_.tasks.run(
       [&display = context_.display, &folders = context_.folders, area,
-       listener = std::move(listener), stopped = stopped_] {
+       listener = std::move(listener), stopped = stopped_,
+       chooser = context_.panels.scroll.window().native_id()] {
         // The run before still holds the wheel and the files.
         if (stopped.valid()) stopped.wait();
+        // Where no window is, the first frame would show the chooser's handles.
+        platform::wait_until_clear(chooser, area).or_else([](const std::string& error) {
+          log::warn("[长截图] 选区的手柄仍在屏幕上: {}", error);
+        });
         return Run::start(display, folders, area, listener);
       },
       [this, generation, selection, reply](Result<std::shared_ptr<Run>> run) {

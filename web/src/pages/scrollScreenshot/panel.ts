@@ -54,7 +54,7 @@ function reset() {
 
 export function resetAndQuit() {
   reset();
-  return hidePanel('scroll_screenshot');
+  return hidePanel('scroll_screenshot', '', () => getState().page === null);
 }
 
 export function openPanel({
