@@ -122,6 +122,8 @@ Result<> show_fence(const XConnection& x, PhysicalPoint where) {
 Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
   const auto x = XConnection::open();
   if (!x) return fail(x.error());
+  x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
+         XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
   const auto cleared =
       poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), area); });
   if (!cleared) return cleared;
