@@ -12,6 +12,9 @@ import {
   startDesktop,
   until,
 } from './harness';
+import type { Shell } from './harness/pages';
+
+declare const korvo: Shell;
 
 const PANEL = 'scroll_screenshot_panel_all';
 const BAR = 'scroll_renderbar_panel';
@@ -34,10 +37,18 @@ const titleAt = (offset: number) => `scrolling page at ${offset}.`;
 const scrolledTo = (offset: number) => desktop.windowTitled(titleAt(offset));
 
 /** Shows a page of text in the area, and returns the truth about it. */
-async function showPage({ height = 1250, step = 120, offset = 0, header = false } = {}) {
+async function showPage({
+  height = 1250,
+  step = 120,
+  offset = 0,
+  header = false,
+  hover = false,
+  area = AREA,
+} = {}) {
   const file = desktop.path('page.png');
-  const place = [AREA.x, AREA.y, AREA.width, AREA.height];
-  desktop.start('build/scrolling-page', file, ...place, height, step, offset, Number(header));
+  const place = [area.x, area.y, area.width, area.height];
+  const options = [height, step, offset, Number(header), ...(hover ? ['hover'] : [])];
+  desktop.start('build/scrolling-page', file, ...place, ...options);
   await scrolledTo(offset);
   return Picture.read(file);
 }
@@ -101,6 +112,33 @@ test('automatic scrolling gives the whole page, without the windows that cover i
   expect(readdirSync(debugFolder)).toEqual([]);
 });
 
+test('a line tinted under a hand on the mouse shows at most once', async () => {
+  const page = await showPage({ height: 3000, hover: true });
+  const bar = await startRun(await openPanel());
+  const { x, y } = centre(AREA);
+  await desktop.moveTo({ x, y });
+  let nudges = 0;
+  const hand = setInterval(() => desktop.moveTo({ x: x + (++nudges % 2), y }), 500);
+  onTestFinished(() => clearInterval(hand));
+  await scrolledTo(page.height - AREA.height);
+  clearInterval(hand);
+
+  const picture = await copyWith(bar);
+  expect(picture.size).toEqual(page.size);
+  const tinted = (row: number) => picture.colourAt({ x: 4, y: row }).join() === '200,220,255';
+  let lines = 0;
+  for (let row = 0; row < picture.height; ++row)
+    lines += Number(tinted(row) && (row === 0 || !tinted(row - 1)));
+  expect(lines).toBeLessThanOrEqual(1);
+});
+
+test('where no window is, the picture shows nothing of the region chooser', async () => {
+  const bare: Rect = { x: 2300, y: 200, width: 600, height: 400 };
+  const truth = await desktop.screen.capture(bare);
+  const bar = await startRun(await openPanel(bare));
+  expectSame(await copyWith(bar), truth);
+});
+
 test('a second run keeps a fixed header once, and survives a failed download', async () => {
   const page = await showPage({ height: 1083, header: true });
   const blocked = desktop.path('blocked', 'file');
@@ -153,6 +191,54 @@ test('a jump without overlap is reported, and Escape gives the wheel back', asyn
   await ended();
   await desktop.wheel('up', 10);
   await scrolledTo(0);
+});
+
+test('a failed join stops the scrolling there, and the save says the picture ends there', async () => {
+  await showPage({ height: 6000, step: 600 });
+  const panel = await openPanel();
+  const bar = await startRun(panel);
+  await desktop.moveTo(centre(AREA));
+  await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  await bar.find('继续滚动');
+  const [stoppedAt] = (await desktop.screen.windows())
+    .map(({ title }) => title.match(/^scrolling page at (\d+)\.$/)?.[1])
+    .filter(Boolean);
+  expect(Number(stoppedAt)).toBeLessThan(6000 - AREA.height);
+
+  const picture = await copyWith(bar);
+  await app.toast('拼接失败');
+  expect(picture.height).toBe(AREA.height);
+});
+
+test('the windows go on answering while a long run stops', async () => {
+  const area = { x: 0, y: 0, width: 1920, height: 1080 };
+  await showPage({ height: 20_000, step: 540, area });
+  await startRun(await openPanel(area));
+  await desktop.moveTo(centre(area));
+  // By then the live picture takes a while to encode, and it is encoded afresh at every step.
+  await scrolledTo(540 * 18);
+
+  // Whether the picture of the run was still there when another window had its answer.
+  const answered: boolean[] = [];
+  await app.main.page.exposeFunction('answeredDuringStop', (ms: number) => {
+    answered.push(existsSync(liveFile));
+    console.info(`a round trip during the stop: ${Math.round(ms)} ms`);
+  });
+  await app.main.page.evaluate(() => {
+    let asked = 0;
+    korvo.onEvent((event) => {
+      if (event !== 'scroll_screenshot_click_stop' || asked) return;
+      asked = performance.now();
+      korvo.invoke('store.get', { key: 'forbidden' }).then(() => {
+        Reflect.get(window, 'answeredDuringStop')(performance.now() - asked);
+      });
+    });
+  });
+  await app.invoke('event.listen', { event: 'scroll_screenshot_click_stop', anyTarget: true });
+  await desktop.press('Escape');
+  await ended();
+  await until('the picture to go', async () => !existsSync(liveFile));
+  expect(answered).toEqual([true]);
 });
 
 test('before scrolling, the region is copied as it looks now, and Escape calls off a start', async () => {

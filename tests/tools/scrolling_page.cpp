@@ -1,7 +1,9 @@
 // Another program's window that scrolls a page of text with the wheel, for the scroll screenshot to
-// capture. It saves the true page first, and its title ends in the offset it last painted.
+// capture. It saves the true page first, and its title ends in the offset it last painted. With
+// `hover`, the line under the pointer is tinted, as a stylesheet's :hover would.
 
 #include <QApplication>
+#include <QCursor>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWidget>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kLineHeight = 22;
 constexpr int kHeaderHeight = 56;
+const QColor kHoverTint(200, 220, 255);
 
 struct Options {
   QString file;
@@ -20,6 +23,7 @@ struct Options {
   int step;
   int offset;
   bool header;
+  bool hover;
 };
 
 QImage draw_page(const Options& options) {
@@ -54,6 +58,7 @@ class ScrollingPage : public QWidget {
   ScrollingPage(QImage page, const Options& options) : page_(std::move(page)), options_(options) {
     setWindowFlag(Qt::FramelessWindowHint);
     setGeometry(options.window);
+    setMouseTracking(options.hover);
   }
 
  private:
@@ -64,9 +69,18 @@ class ScrollingPage : public QWidget {
     update();
   }
 
+  void mouseMoveEvent(QMouseEvent*) override { update(); }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.drawImage(0, -options_.offset, page_);
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    if (options_.hover && rect().contains(pointer)) {
+      const int top = (options_.offset + pointer.y()) / kLineHeight * kLineHeight - options_.offset;
+      painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+      painter.fillRect(0, top, width(), kLineHeight, kHoverTint);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     if (options_.header) painter.drawImage(0, 0, page_, 0, 0, width(), kHeaderHeight);
     setWindowTitle(QString("scrolling page at %1.").arg(options_.offset));
   }
@@ -81,13 +95,19 @@ int main(int argc, char** argv) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   const QApplication application(argc, argv);
   const QStringList arguments = QApplication::arguments();
-  if (arguments.size() != 10) {
-    qFatal("usage: scrolling-page PAGE.png X Y WIDTH HEIGHT PAGE_HEIGHT STEP OFFSET HEADER(0|1)");
+  if (arguments.size() != 10 && arguments.size() != 11) {
+    qFatal(
+        "usage: scrolling-page PAGE.png X Y WIDTH HEIGHT PAGE_HEIGHT STEP OFFSET HEADER(0|1) "
+        "[hover]");
   }
   const auto number = [&](int index) { return arguments[index].toInt(); };
-  const Options options{arguments[1], {number(2), number(3), number(4), number(5)},
-                        number(6),    number(7),
-                        number(8),    number(9) != 0};
+  const Options options{arguments[1],
+                        {number(2), number(3), number(4), number(5)},
+                        number(6),
+                        number(7),
+                        number(8),
+                        number(9) != 0,
+                        arguments.value(10) == "hover"};
 
   const QImage page = draw_page(options);
   if (!page.save(options.file)) qFatal("cannot save the page");

@@ -50,10 +50,10 @@ Result<std::shared_ptr<Run>> Run::start(platform::Display& display, const Folder
   return run;
 }
 
-imaging::Image Run::current_picture() {
+Run::Picture Run::current_picture() {
   step();
   const std::scoped_lock lock(mutex_);
-  return stitcher_.picture().flatten();
+  return {stitcher_.picture().flatten(), join_failed_};
 }
 
 void Run::stop() {
@@ -64,13 +64,15 @@ void Run::stop() {
   log::console("已停止滚动监听");
 }
 
-void Run::step() {
+bool Run::step() {
   const std::scoped_lock lock(mutex_);
-  if (!files_) return;
+  if (!files_) return true;
   if (const auto done = capture_and_stitch(); !done) {
     log::error("[长截图] {}", done.error());
     listener_.on_step_failed();
   }
+  // Scrolling on would only take the content further from where the picture ends.
+  return !join_failed_;
 }
 
 Result<> Run::capture_and_stitch() {
@@ -87,6 +89,7 @@ Result<> Run::capture_and_stitch() {
   const auto stitched = stitcher_.stitch(std::move(*frame));
   if (stitcher_.picture().size() != size_before) files_->post(stitcher_.picture());
   if (auto attempt = stitcher_.take_attempt()) files_->post(std::move(*attempt));
+  join_failed_ = !stitched;
   if (!stitched) return fail("拼接失败: {}", stitched.error());
 
   const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;

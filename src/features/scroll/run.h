@@ -27,9 +27,15 @@ class Run {
 
   void set_auto_scroll_paused(bool paused) { driver_->set_auto_scroll_paused(paused); }
 
+  struct Picture {
+    imaging::Image image;
+    // The last frame could not be joined, so the picture ends where the user saw the notice.
+    bool ends_at_failed_join = false;
+  };
+
   // The picture down to what the area shows right now. Blocks; any thread may call it, also after
   // the stop.
-  imaging::Image current_picture();
+  Picture current_picture();
 
   // Gives the wheel back and removes the run's files.
   void stop();
@@ -37,7 +43,8 @@ class Run {
  private:
   Run(AreaCapture capture, Stitcher stitcher, const Folders& folders, RunListener listener);
 
-  void step();
+  // False when the frame could not be joined.
+  bool step();
   Result<> capture_and_stitch();
 
   const RunListener listener_;
@@ -46,6 +53,7 @@ class Run {
   AreaCapture capture_;
   Stitcher stitcher_;
   std::optional<RunFiles> files_;  // until the stop
+  bool join_failed_ = false;
 
   std::unique_ptr<WheelDriver> driver_;
 };

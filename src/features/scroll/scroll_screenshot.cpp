@@ -1,5 +1,6 @@
 #include "features/scroll/scroll_screenshot.h"
 
+#include <future>
 #include <utility>
 
 #include "base/log.h"
@@ -43,7 +44,7 @@ ScrollScreenshot::ScrollScreenshot(Context& context, screenshot::Delivery& deliv
     : context_(context), delivery_(delivery) {
   // However the panel goes, a run must not keep the wheel behind the user's back.
   context_.panels.scroll.on_hidden([this] {
-    if (run_) end_run();
+    if (run_ || starting_) end_run();
   });
   // Should the bar's page crash, nothing else could end the run.
   context_.windows.on_built(WindowKind::kScrollBar, [this](Window& bar) {
@@ -63,11 +64,10 @@ void ScrollScreenshot::add_commands(Commands& commands) {
                 [this](double x, double y, double width, double height, std::string monitor_ids) {
                   open_scroll_screenshot_event({x, y, width, height, std::move(monitor_ids)});
                 });
-  commands.sync("start_scroll_screenshot_event",
-                {"screenId", "x", "y", "width", "height", "scaleFactor"},
-                [this](const std::string&, int x, int y, unsigned width, unsigned height, double) {
-                  return start_scroll_listener(to_rect(x, y, width, height));
-                });
+  commands.async(
+      "start_scroll_screenshot_event", {"screenId", "x", "y", "width", "height", "scaleFactor"},
+      [this](Reply<> reply, const std::string&, int x, int y, unsigned width, unsigned height,
+             double) { start_scroll_listener(to_rect(x, y, width, height), std::move(reply)); });
   commands.sync("init_open_scroll_screenshot_image_window",
                 {"screenId", "x", "y", "width", "height", "scaleFactor"},
                 [this](const std::string&, int x, int y, double width, double height, double) {
@@ -132,8 +132,8 @@ void ScrollScreenshot::open_scroll_screenshot_event(const Preselection& preselec
   panel.show_fullscreen_panel();
 }
 
-Result<> ScrollScreenshot::start_scroll_listener(PhysicalRect selection) {
-  if (run_) std::exchange(run_, nullptr)->stop();
+void ScrollScreenshot::start_scroll_listener(PhysicalRect selection, Reply<> reply) {
+  stop_run();
   const PhysicalRect area =
       selection.moved_by(platform::current_layout(context_.display).bounds.origin());
   log::console("start_scroll_screenshot_event:x:{} y:{}", area.x, area.y);
@@ -141,25 +141,53 @@ Result<> ScrollScreenshot::start_scroll_listener(PhysicalRect selection) {
   // Without a compositor the panel is opaque, and the user could not watch the content scroll.
   if (!context_.display.has_compositor()) context_.panels.scroll.window().cut_out(selection);
 
-  const auto announce = [&context = context_](WindowKind kind, std::string event) {
-    return [&context, kind, event] {
-      context.tasks.post([&context, kind, event] {
-        if (Window* window = context.windows.find(kind)) window->emit(event);
+  const auto announce = [&context = context_](std::vector<WindowKind> kinds, std::string event) {
+    return [&context, kinds, event] {
+      context.tasks.post([&context, kinds, event] {
+        for (const WindowKind kind : kinds) {
+          if (Window* window = context.windows.find(kind)) window->emit(event);
+        }
       });
     };
   };
-  auto run =
-      Run::start(context_.display, context_.folders, area,
-                 {.on_picture_written =
-                      announce(WindowKind::kScrollImage, "scroll_screenshot_image_update_event"),
-                  .on_step_failed = announce(WindowKind::kScrollPanel, "scroll_screenshot_error")});
-  if (!run) {
-    log::error("启动监听失败: {}", run.error());
-    return fail("启动监听失败: {}", run.error());
-  }
-  run_ = std::move(*run);
-  open_scroll_control_bar(context_, selection);
-  return {};
+  // The bar learns that the automatic scrolling has stopped.
+  RunListener listener{
+      .on_picture_written =
+          announce({WindowKind::kScrollImage}, "scroll_screenshot_image_update_event"),
+      .on_step_failed =
+          announce({WindowKind::kScrollPanel, WindowKind::kScrollBar}, "scroll_screenshot_error")};
+
+  // The first frame, its file and the grab of the wheel take a while, and the windows must go on
+  // answering meanwhile.
+  const int generation = ++generation_;
+  starting_ = true;
+  context_.tasks.run(
+      [&display = context_.display, &folders = context_.folders, area,
+       listener = std::move(listener), stopped = stopped_,
+       chooser = context_.panels.scroll.window().native_id()] {
+        // The run before still holds the wheel and the files.
+        if (stopped.valid()) stopped.wait();
+        // Where no window is, the first frame would show the chooser's handles.
+        platform::wait_until_clear(chooser, area).or_else([](const std::string& error) {
+          log::warn("[长截图] 选区的手柄仍在屏幕上: {}", error);
+        });
+        return Run::start(display, folders, area, listener);
+      },
+      [this, generation, selection, reply](Result<std::shared_ptr<Run>> run) {
+        if (generation != generation_) {
+          // Called off while it started.
+          if (run) stop_in_background(std::move(*run));
+          return reply({});
+        }
+        starting_ = false;
+        if (!run) {
+          log::error("启动监听失败: {}", run.error());
+          return reply(fail("启动监听失败: {}", run.error()));
+        }
+        run_ = std::move(*run);
+        open_scroll_control_bar(context_, selection);
+        reply({});
+      });
 }
 
 void ScrollScreenshot::set_auto_scroll_paused(bool paused) {
@@ -170,7 +198,26 @@ void ScrollScreenshot::set_auto_scroll_paused(bool paused) {
 
 void ScrollScreenshot::stop_scroll_listener() {
   context_.registry.emit_all("scroll_screenshot_click_stop");
-  if (run_) std::exchange(run_, nullptr)->stop();
+  stop_run();
+}
+
+void ScrollScreenshot::stop_run() {
+  ++generation_;
+  starting_ = false;
+  if (run_) stop_in_background(std::exchange(run_, nullptr));
+}
+
+// A step under way and the encoding of a long picture are waited for, away from the windows.
+void ScrollScreenshot::stop_in_background(std::shared_ptr<Run> run) {
+  auto stopped = std::make_shared<std::promise<void>>();
+  stopped_ = stopped->get_future().share();
+  context_.tasks.run(
+      [run = std::move(run), stopped] {
+        run->stop();
+        stopped->set_value();
+        return Result<>{};
+      },
+      [](const Result<>&) {});
 }
 
 void ScrollScreenshot::end_run() {
@@ -191,14 +238,24 @@ void ScrollScreenshot::save_scroll_screenshot(const SaveRequest& request, const 
     }
     reply(std::move(outcome));
   };
+  struct Outcome {
+    imaging::SharedImage image;
+    bool ends_at_failed_join;
+  };
   context_.tasks.run(
       [run = run_, scale_factor = scale_factor_of(request.monitor_id, context_.display)] {
-        return Result<imaging::SharedImage>(
-            imaging::share(to_logical_size(run->current_picture(), scale_factor)));
+        auto [image, ends_at_failed_join] = run->current_picture();
+        return Result<Outcome>(Outcome{
+            imaging::share(to_logical_size(std::move(image), scale_factor)), ends_at_failed_join});
       },
-      [this, request, report](Result<imaging::SharedImage> picture) {
+      [this, request, report](Result<Outcome> picture) {
         if (!picture) return report(fail(picture.error()));
-        deliver(*picture, request, report);
+        deliver(picture->image, request, [this, report, picture](Result<> delivered) {
+          if (delivered && picture->ends_at_failed_join) {
+            context_.messages.warning("拼接失败，长截图只到中断的位置");
+          }
+          report(std::move(delivered));
+        });
       });
 }
 

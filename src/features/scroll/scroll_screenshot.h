@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -37,9 +38,11 @@ class ScrollScreenshot {
     Path auto_save_file;
   };
 
-  Result<> start_scroll_listener(PhysicalRect selection);
+  void start_scroll_listener(PhysicalRect selection, Reply<> reply);
   void set_auto_scroll_paused(bool paused);
   void stop_scroll_listener();
+  void stop_run();
+  void stop_in_background(std::shared_ptr<Run> run);
   void end_run();
 
   void save_scroll_screenshot(const SaveRequest& request, const Reply<>& reply);
@@ -48,6 +51,11 @@ class ScrollScreenshot {
   Context& context_;
   screenshot::Delivery& delivery_;
   std::shared_ptr<Run> run_;
+  // Moves on at every start and stop, so that a start that finishes late knows it was called off.
+  int generation_ = 0;
+  bool starting_ = false;
+  // Set once the run stopped last has let go of the wheel and its files.
+  std::shared_future<void> stopped_;
 };
 
 }  // namespace korvo::scroll

@@ -16,13 +16,12 @@ constexpr auto kIdleTime = 50ms;
 
 }  // namespace
 
-WheelDriver::WheelDriver(platform::Display& display, PhysicalRect area, std::function<void()> step)
+WheelDriver::WheelDriver(platform::Display& display, PhysicalRect area, Step step)
     : display_(display), area_(area), step_(std::move(step)) {}
 
 Result<std::unique_ptr<WheelDriver>> WheelDriver::start(platform::Display& display,
                                                         const HookMaker& make_hook,
-                                                        PhysicalRect area,
-                                                        std::function<void()> step) {
+                                                        PhysicalRect area, Step step) {
   std::unique_ptr<WheelDriver> driver(new WheelDriver(display, area, std::move(step)));
   auto hook = make_hook(std::bind_front(&WheelDriver::on_wheel, driver.get()));
   if (!hook) return fail("安装鼠标钩子失败: {}", hook.error());
@@ -74,9 +73,10 @@ void WheelDriver::auto_scroll_loop(const std::stop_token& stop) {
     woken_.wait_for(lock, stop, kSettleTime, [] { return false; });
     lock.unlock();
 
-    if (!stop.stop_requested()) step_();
+    const bool go_on = stop.stop_requested() || step_();
     lock.lock();
     step_pending_ = false;
+    paused_ = paused_ || !go_on;
   }
 }
 

@@ -18,16 +18,18 @@ class WheelDriver {
   using HookMaker =
       std::function<Result<std::unique_ptr<platform::WheelHook>>(platform::WheelFilter)>;
 
-  // `step` runs on the driver's thread.
+  // `step` runs on the driver's thread. When it answers false, the driver pauses, and only the
+  // user's notches go on.
+  using Step = std::function<bool()>;
   static Result<std::unique_ptr<WheelDriver>> start(platform::Display& display,
                                                     const HookMaker& make_hook, PhysicalRect area,
-                                                    std::function<void()> step);
+                                                    Step step);
   ~WheelDriver();
 
   void set_auto_scroll_paused(bool paused);
 
  private:
-  WheelDriver(platform::Display& display, PhysicalRect area, std::function<void()> step);
+  WheelDriver(platform::Display& display, PhysicalRect area, Step step);
 
   platform::WheelVerdict on_wheel(const platform::WheelEvent& event);
   void auto_scroll_loop(const std::stop_token& stop);
@@ -35,7 +37,7 @@ class WheelDriver {
 
   platform::Display& display_;
   PhysicalRect area_;
-  std::function<void()> step_;
+  Step step_;
 
   std::mutex mutex_;
   std::condition_variable_any woken_;

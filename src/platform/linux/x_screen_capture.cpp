@@ -1,5 +1,12 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <thread>
+
+#include <xcb/composite.h>
 
 #include "platform/linux/x_pixels.h"
 #include "platform/screen_capture.h"
@@ -32,6 +39,97 @@ class XScreenCapture : public ScreenCapture {
 
 std::unique_ptr<ScreenCapture> make_screen_capture() {
   return std::make_unique<XScreenCapture>();
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kMostDelay = 1s;
+constexpr auto kPollInterval = 2ms;
+
+// Asks until `done` says yes, for a while.
+template <class Check>
+Result<> poll(Check done) {
+  for (const auto deadline = std::chrono::steady_clock::now() + kMostDelay;
+       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(kPollInterval)) {
+    const Result<bool> yes = done();
+    if (!yes) return fail(yes.error());
+    if (*yes) return {};
+  }
+  return fail("the screen did not change within {} ms",
+              std::chrono::milliseconds(kMostDelay).count());
+}
+
+// The desktop's edge may leave no room on one side.
+std::optional<PhysicalPoint> point_beside(PhysicalRect area, PhysicalSize root) {
+  if (area.x > 0) return PhysicalPoint{area.x - 1, std::max(area.y, 0)};
+  if (area.right() < root.width) return PhysicalPoint{area.right(), std::max(area.y, 0)};
+  if (area.y > 0) return PhysicalPoint{std::max(area.x, 0), area.y - 1};
+  if (area.bottom() < root.height) return PhysicalPoint{std::max(area.x, 0), area.bottom()};
+  return std::nullopt;
+}
+
+// What the page last drew, as the compositor has it: nothing at all reads as zeros.
+Result<bool> draws_nothing(const XConnection& x, xcb_window_t window, PhysicalRect area) {
+  xcb_window_t top = window;
+  for (;;) {
+    const auto tree = x.ask(xcb_query_tree, xcb_query_tree_reply, top);
+    if (!tree) return fail("the window is gone");
+    if (tree->parent == x.root()) break;
+    top = tree->parent;
+  }
+  const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, top);
+  if (!geometry) return fail("the window is gone");
+  const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
+  // Without a compositor nothing is redirected, and the server draws at once.
+  if (!x.succeeded(xcb_composite_name_window_pixmap_checked(x.get(), top, pixmap))) return true;
+  const auto pixels = read_pixels(x, pixmap, area.moved_by({-geometry->x, -geometry->y}));
+  xcb_free_pixmap(x.get(), pixmap);
+  if (!pixels) return fail(pixels.error());
+  return std::ranges::all_of(*pixels,
+                             [](Rgba pixel) { return (pixel.r | pixel.g | pixel.b) == 0; });
+}
+
+// A compositor takes in the damage of every window before it paints a frame, so once a window of
+// ours, mapped after the page had drawn, shows on screen, so does all the page drew.
+Result<> show_fence(const XConnection& x, PhysicalPoint where) {
+  const auto pixel_now = [&] { return read_pixels(x, x.root(), PhysicalRect::at(where, {1, 1})); };
+  const auto before = pixel_now();
+  if (!before) return fail(before.error());
+
+  const Rgba old = before->front();
+  const bool dark = old.r + old.g + old.b < 3 * 128;
+  const xcb_screen_t& screen = x.screen();
+  const std::uint32_t values[] = {dark ? screen.white_pixel : screen.black_pixel, 1};
+  const xcb_window_t fence = xcb_generate_id(x.get());
+  xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, fence, x.root(),
+                    static_cast<std::int16_t>(where.x), static_cast<std::int16_t>(where.y), 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual,
+                    XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_map_window(x.get(), fence);
+  xcb_flush(x.get());
+  const auto shown = poll([&]() -> Result<bool> {
+    return pixel_now().map([old](const std::vector<Rgba>& pixel) { return pixel.front() != old; });
+  });
+  xcb_destroy_window(x.get(), fence);
+  xcb_flush(x.get());
+  return shown;
+}
+
+}  // namespace
+
+Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
+  const auto x = XConnection::open();
+  if (!x) return fail(x.error());
+  x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
+         XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
+  const auto cleared =
+      poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), area); });
+  if (!cleared) return cleared;
+  const xcb_screen_t& screen = x->screen();
+  const auto where = point_beside(area, {screen.width_in_pixels, screen.height_in_pixels});
+  return where ? show_fence(*x, *where) : Result<>{};
 }
 
 Result<> check_screen_is_readable() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ranges>
 #include <set>
 #include <vector>
 
@@ -84,11 +85,25 @@ std::vector<Candidate> approximate_candidates(const Frame& earlier, const Frame&
   return candidates;
 }
 
-// The middle of the overlap is furthest from whatever floats near the frames' edges.
-int choose_seam(const Candidate& candidate, int frame_height) {
-  const int middle = (frame_height - candidate.shift) / 2;
-  return std::ranges::min(candidate.support, {},
-                          [middle](int row) { return std::abs(row - middle); });
+// The later frame is laid from the seam on towards the end that grows, so a seam before every row
+// where the frames disagree keeps only the later frame's version of them: a line that lights up
+// under the pointer then shows once, not once for every frame. Within that, the middle of the
+// overlap is furthest from whatever floats near the frames' edges.
+int choose_seam(const Candidate& candidate, const Frame& earlier, const Frame& later) {
+  const bool downward = candidate.shift > 0;
+  std::vector<int> rows = candidate.support;
+  const auto disagreements = find_conflicts(earlier, later, candidate.shift, Cells::kAll);
+  if (!disagreements.empty()) {
+    const auto [first, last] =
+        std::ranges::minmax(disagreements | std::views::transform(&Cell::row));
+    std::erase_if(rows, [&](int row) { return downward ? row > first : row <= last; });
+  }
+  // Else as near to them as the overlap allows.
+  if (rows.empty()) {
+    rows = {downward ? std::ranges::min(candidate.support) : std::ranges::max(candidate.support)};
+  }
+  const int middle = (later.height() - candidate.shift) / 2;
+  return std::ranges::min(rows, {}, [middle](int row) { return std::abs(row - middle); });
 }
 
 }  // namespace
@@ -111,7 +126,7 @@ std::optional<Movement> confirm_movement(const Frame& earlier, const Frame& late
            other.conflict_rate() <= 2 * best.conflict_rate();
   });
   if (rivalled || !best.convincing) return std::nullopt;
-  return Movement{best.shift, choose_seam(best, later.height())};
+  return Movement{best.shift, choose_seam(best, earlier, later)};
 }
 
 bool stands_still(const Frame& earlier, const Frame& later) {

@@ -46,14 +46,15 @@ std::map<int, Agreement> agreements_by_shift(const Frame& earlier, const Frame& 
   return agreements;
 }
 
-std::vector<Cell> find_conflicts(const Frame& earlier, const Frame& later, int shift) {
+std::vector<Cell> find_conflicts(const Frame& earlier, const Frame& later, int shift, Cells cells) {
   std::vector<Cell> conflicts;
   const int end = later.height() - std::max(shift, 0);
   for (int column = 0; column < later.columns(); ++column) {
     for (int row = std::max(-shift, 0); row < end; ++row) {
       const int source = row + shift;
       if (later.hash(column, row) != earlier.hash(column, source) &&
-          (later.has_detail(column, row) || earlier.has_detail(column, source)) &&
+          (cells == Cells::kAll || later.has_detail(column, row) ||
+           earlier.has_detail(column, source)) &&
           changed(earlier, later, {column, row}) && changed(earlier, later, {column, source}) &&
           !shows_near(earlier, {column, source}, later.hash(column, row))) {
         conflicts.push_back({column, row});

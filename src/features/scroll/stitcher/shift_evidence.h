@@ -30,7 +30,12 @@ struct Cell {
 // fraction of a row. Each of its lines is then rounded to one shift or the next.
 inline constexpr int kRoundingRows = 1;
 
+// Which cells may contradict a shift. A plain one, as inside a band of colour, tells nothing of the
+// movement, but it does show what has changed meanwhile.
+enum class Cells { kDetails, kAll };
+
 // The cells of the later frame that contradict the shift by more than such rounding.
-std::vector<Cell> find_conflicts(const Frame& earlier, const Frame& later, int shift);
+std::vector<Cell> find_conflicts(const Frame& earlier, const Frame& later, int shift,
+                                 Cells cells = Cells::kDetails);
 
 }  // namespace korvo::scroll

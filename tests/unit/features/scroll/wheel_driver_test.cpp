@@ -46,6 +46,7 @@ TEST(WheelDriverThreads, TakesOneNotchForEachStep) {
   };
   auto driver = WheelDriver::start(display, make_hook, kArea, [&] {
                   if (++steps == 1) first_step_may_end.acquire();
+                  return true;
                 }).value();
 
   driver->set_auto_scroll_paused(true);

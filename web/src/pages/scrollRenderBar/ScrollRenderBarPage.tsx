@@ -6,6 +6,7 @@ import {
   invoke,
   logFailure,
   useAnnounce,
+  useEvent,
 } from '@/bridge';
 import { trackEvent } from '@/services/usage';
 import { useEscape } from '@/ui/useEscape';
@@ -19,6 +20,8 @@ const endRun = () => invoke('hide_scroll_screenshot_panel');
 export default function ScrollRenderBarPage() {
   const [isPaused, setIsPaused] = useState(false);
   const isSaving = useRef(false);
+  // A join failed, and the back end stopped scrolling.
+  useEvent('scroll_screenshot_error', () => setIsPaused(true));
   useAnnounce('scroll_screenshot_bar_panel_loaded');
   useEscape(endRun);
 
