@@ -144,3 +144,34 @@ test('a foreign page gets into no window, and reaches neither the bridge nor a f
   expect(report.body.toString()).toBe('read:');
   expect(await app.setting('intruder')).toBeUndefined();
 });
+
+test('a window that a script sends to about:blank returns to its page, and reads no file there', async () => {
+  await app.invoke('create_window', { label: 'about_window' });
+  const { page } = await app.window('about_window');
+  const reads: string[] = [];
+  await page.exposeFunction('reportRead', (what: string) => reads.push(what));
+  // Runs in each new document, before anything else can.
+  await page.evaluateOnNewDocument((file) => {
+    if (location.href !== 'about:blank') return;
+    const read = new XMLHttpRequest();
+    read.open('GET', `korvo-file://localhost${file}`, false);
+    try {
+      read.send();
+    } catch {}
+    (window as unknown as { reportRead: (what: string) => void }).reportRead(
+      `${origin} ${read.status} ${read.responseText}`,
+    );
+  }, secret);
+
+  await page.evaluate(() => {
+    location.href = 'about:blank';
+  });
+  // By a page of its own, which the debugger sees as another. The blank page may be gone before
+  // its script has run.
+  await until('the page to be replaced', () => page.isClosed());
+  expect(reads.filter((read) => read !== 'korvo://app 0 ')).toEqual([]);
+  const again = await app.window('about_window');
+  expect(await again.page.evaluate(() => location.href)).toBe('korvo://app/about');
+  await again.find('版本号1.2.8');
+  await app.invoke('close_panel', { label: 'about_window' });
+});
