@@ -22,6 +22,7 @@ const untouched = ownFiles();
 // Started in the user's folder, where a relative path would do harm.
 const app = await launch(desktop, { executable: 'env', args: ['-C', own, EXECUTABLE] });
 await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+copyFileSync(join(own, 'photo.png'), app.path('photo.png'));
 const { commands, operations } = commandTable({ own, odd, data: app.path() });
 const table: [string, Signature][] = Object.entries({ ...commands, ...operations });
 
