@@ -47,7 +47,7 @@ void Application::add_commands() {
   add_event_services(commands_, registry_);
   add_store_services(commands_, store_);
   add_file_services(commands_, file_scope_, *clipboard_, tasks_);
-  add_desktop_services(commands_, registry_);
+  add_desktop_services(commands_, registry_, file_scope_);
   commands_.sync("window.report_failure", {}, [this](Caller caller) {
     if (Window* window = registry_.find(caller.label)) recover_from_crash(*window);
   });

@@ -3,11 +3,16 @@
 #include <QColor>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "platform/system.h"
@@ -33,6 +38,20 @@ void open_link(const QWebEngineNewWindowRequest& request) {
   }
 }
 
+// Lets a page's requests through for as long as `allows` says so.
+class RequestGate final : public QWebEngineUrlRequestInterceptor {
+ public:
+  RequestGate(std::function<bool()> allows, QObject* parent)
+      : QWebEngineUrlRequestInterceptor(parent), allows_(std::move(allows)) {}
+
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    if (!allows_()) info.block(true);
+  }
+
+ private:
+  std::function<bool()> allows_;
+};
+
 }  // namespace
 
 Page::Page(QWebEngineProfile& profile, const Commands& commands, std::string label, QObject* parent)
@@ -43,6 +62,11 @@ Page::Page(QWebEngineProfile& profile, const Commands& commands, std::string lab
   channel->registerObject("bridge", &bridge_);
   setWebChannel(channel);
   connect(this, &QWebEnginePage::newWindowRequested, open_link);
+  connect(this, &QWebEnginePage::loadingChanged, this, &Page::follow);
+  connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+    if (!url.isEmpty() && !is_own_origin(url)) stray();
+  });
+  setUrlRequestInterceptor(new RequestGate([this] { return may_load(); }, this));
 }
 
 void Page::set_info(const Json& info) {
@@ -83,6 +107,35 @@ bool Page::acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main
   return true;
 }
 
+// The engine asks about every address that it loads, but not about about:blank.
+void Page::follow(const QWebEngineLoadingInfo& loading) {
+  if (is_own_origin(loading.url())) return;
+  switch (loading.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+      ++foreign_loads_;
+      return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+      stray();
+      [[fallthrough]];
+    default:
+      foreign_loads_ = std::max(foreign_loads_ - 1, 0);
+  }
+}
+
+void Page::stray() {
+  if (std::exchange(strayed_, true)) return;
+  log::warn("[窗口] {} 离开了应用的页面: {}", label_, url().toString().toStdString());
+  if (on_stray) QTimer::singleShot(0, this, on_stray);
+}
+
+bool Page::may_load() const {
+  return !strayed_ && foreign_loads_ == 0;
+}
+
+bool Page::holds_own_document() const {
+  return may_load() && is_own_origin(url());
+}
+
 // The engine's own dialog holds up every window, also a capture panel that then opens over it.
 QStringList Page::chooseFiles(FileSelectionMode mode, const QStringList&,
                               const QStringList& accepted) {
@@ -103,7 +156,7 @@ void Page::handle_request(double id, const QString& name, const QString& argumen
                       : Json{{"id", id}, {"error", answer.error()}});
   };
   const std::string command = name.toStdString();
-  if (!is_own_origin(url())) return reply(fail("Command {} not allowed by ACL", command));
+  if (!holds_own_document()) return reply(fail("Command {} not allowed by ACL", command));
   const auto values = parse_json(arguments.toStdString());
   if (!values) return reply(fail("invalid args for command `{}`: {}", command, values.error()));
   commands_.invoke_handler(command, Caller{label_}, *values, reply);

@@ -8,6 +8,8 @@
 
 #include "base/json.h"
 
+class QWebEngineLoadingInfo;
+
 namespace korvo {
 
 class Commands;
@@ -32,6 +34,10 @@ class Page final : public QWebEnginePage {
  public:
   Page(QWebEngineProfile& profile, const Commands& commands, std::string label, QObject* parent);
 
+  // Called, later, when the window has gone to a document that the engine did not ask us about.
+  // From then on this page is refused everything, so it must be replaced.
+  std::function<void()> on_stray;
+
   // What the next document finds as `korvo.info`.
   void set_info(const Json& info);
 
@@ -45,6 +51,10 @@ class Page final : public QWebEnginePage {
 
  private:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool is_main_frame) override;
+  void follow(const QWebEngineLoadingInfo& loading);
+  void stray();
+  bool may_load() const;
+  bool holds_own_document() const;
   QStringList chooseFiles(FileSelectionMode mode, const QStringList& old_files,
                           const QStringList& accepted) override;
   void handle_request(double id, const QString& name, const QString& arguments);
@@ -54,6 +64,10 @@ class Page final : public QWebEnginePage {
   std::string label_;
   Bridge bridge_;
   std::map<std::pair<std::string, bool>, int> subscriptions_;
+  // Loads under way of another origin's address. Should one be about:blank, it would take over
+  // our origin, and with it the file scheme, without asking.
+  int foreign_loads_ = 0;
+  bool strayed_ = false;
 };
 
 }  // namespace korvo

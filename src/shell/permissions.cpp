@@ -34,6 +34,10 @@ void FileScope::allow_folder_in_fs_scope(Path folder) {
   if (std::ranges::count(folders_, folder) == 0) folders_.push_back(std::move(folder));
 }
 
+void FileScope::allow_file(Path file) {
+  allow_folder_in_fs_scope(std::move(file));
+}
+
 Result<Path> FileScope::check(const Path& path) const {
   const auto holds_path = [&](const Path& folder) { return is_within(path, folder); };
   if (std::ranges::none_of(folders_, holds_path)) return fail("forbidden path: {}", path);

@@ -20,6 +20,8 @@ bool is_openable(std::string_view address);
 class FileScope {
  public:
   void allow_folder_in_fs_scope(Path folder);
+  // One that the user chose in a dialog.
+  void allow_file(Path file);
 
   // The path itself, or the refusal.
   Result<Path> check(const Path& path) const;

@@ -229,6 +229,7 @@ void Window::reload() {
       page_, &QWebEnginePage::renderProcessTerminated, page_,
       [this](auto, int exit_code) { registry_.report_crash(*this, exit_code); },
       Qt::QueuedConnection);
+  page_->on_stray = [this] { reload(); };
   page_->set_info(*registry_.page_info_);
   page_->setZoomFactor(scale_factor_);
   page_->load(page_url(route_));

@@ -1,4 +1,5 @@
 import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import { SETTING_KEYS } from '../../web/src/bridge/settings';
 import { IDENTIFIER, launch, Picture, proveScreenshotsWork, startDesktop, until } from './harness';
@@ -26,6 +27,12 @@ describe('pictures and videos', async () => {
   const app = await launch(desktop);
   await until('ffmpeg', () => app.setting('ffmpeg_installed'));
   const editorData = await app.main.record<{ success: boolean }>('video_crop_data');
+  /** Where the pages may read. */
+  const putOwn = (path: string, content: Buffer) => {
+    mkdirSync(dirname(path), { recursive: true });
+    writeFileSync(path, content);
+    return path;
+  };
 
   /** A bitmap's header has no checksum, so it can claim any size. */
   const giant = await makeClip('giant.bmp', '-frames:v', '1');
@@ -41,7 +48,10 @@ describe('pictures and videos', async () => {
       Buffer.from('<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>'),
     ],
   ])('a picture that is %s is refused wherever one is read', async (_, bytes) => {
-    const [file, good] = [put('damaged.png', bytes), put('good.png', png)];
+    const [file, good] = [
+      putOwn(app.path('damaged.png'), bytes),
+      putOwn(app.path('good.png'), png),
+    ];
     const save = (previewFilePath: string, maskData: string) =>
       app.invoke('edit_image_save_event', {
         ...{ previewFilePath, maskData, screenshotFilePath: good },
@@ -95,11 +105,20 @@ describe('pictures and videos', async () => {
       ...{ actionType: 'copy', format: 'mp4', startTime: 0, endTime: 1, cropAdjusted: false },
       ...{ playOrder: 'normal', speed: 1, loopCount: 1, isInfiniteLoop: true, resolution: '' },
       outputPath,
-      overlay: [{ path: put(name, bytes), x: 0, y: 0, width: 9, height: 9, rotate: 0 }],
+      overlay: [
+        {
+          path: putOwn(join(outputPath, 'overlays', name), bytes),
+          x: 0,
+          y: 0,
+          width: 9,
+          height: 9,
+          rotate: 0,
+        },
+      ],
     });
     await expect(exported).rejects.toThrow(/贴图文件已损坏|裁剪视频失败/);
     await app.toast('视频处理失败');
-    expect(readdirSync(outputPath)).toEqual(['record.mp4']);
+    expect(readdirSync(outputPath)).toEqual(['overlays', 'record.mp4']);
   });
 });
 

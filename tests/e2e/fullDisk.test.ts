@@ -57,7 +57,7 @@ describe.runIf(spawnSync('unshare', [...PRIVATE_MOUNTS, 'true']).status === 0)(
 
     test('a screenshot is still copied, and a failed save is told and spoils nothing', async () => {
       const original = Picture.pattern(300, 300).encode();
-      const filePath = desktop.path('original.png');
+      const filePath = join(saved, 'original.png');
       writeFileSync(inside(filePath), original);
       fillDisk();
 
@@ -71,6 +71,7 @@ describe.runIf(spawnSync('unshare', [...PRIVATE_MOUNTS, 'true']).status === 0)(
       await app.toast('保存失败');
       expect(readFileSync(inside(filePath))).toEqual(original);
       expect(filesIn(gallery)).toEqual([]);
+      rmSync(inside(filePath));
     });
 
     test('the settings stay whole, and are saved once there is room', async () => {

@@ -22,6 +22,7 @@ const untouched = ownFiles();
 // Started in the user's folder, where a relative path would do harm.
 const app = await launch(desktop, { executable: 'env', args: ['-C', own, EXECUTABLE] });
 await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+copyFileSync(join(own, 'photo.png'), app.path('photo.png'));
 const { commands, operations } = commandTable({ own, odd, data: app.path() });
 const table: [string, Signature][] = Object.entries({ ...commands, ...operations });
 
@@ -124,6 +125,33 @@ test('a missing or mistyped argument is refused by name', async () => {
       for (const value of mistyped) expect(await refusalOf(value)).toContain(frame);
     }
   }
+});
+
+test('a path with a NUL byte in it is refused before anything is opened', async () => {
+  const photo = join(own, 'photo.png');
+  const sticker = { path: `${photo}\0`, x: 0, y: 0, width: 8, height: 8, rotate: 0 };
+  const cases = table.flatMap(([name, signature]) =>
+    Object.entries(signature)
+      .filter(([, { path }]) => path)
+      .map(
+        ([key]) => [name, { ...soundArguments(signature), [key]: `${photo}\0.png` }, key] as const,
+      ),
+  );
+  const edit = soundArguments(commands.edited_recording_event);
+  cases.push(['edited_recording_event', { ...edit, overlay: [sticker] }, 'overlay']);
+  expect(cases.map(([name, , key]) => `${name} ${key}`)).toEqual(
+    expect.arrayContaining([
+      'overlay_image_event path',
+      'preview_edit_image_event filePath',
+      'edit_image_save_event previewFilePath',
+    ]),
+  );
+  for (const [name, args, key] of cases) {
+    expect(await refusal(name, args), name).toBe(
+      `invalid args \`${key}\` for command \`${name}\`: invalid value: string, expected a path`,
+    );
+  }
+  expect(ownFiles()).toEqual(untouched);
 });
 
 test.each(table.filter(([name]) => name !== 'exit_app'))(

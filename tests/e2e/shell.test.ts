@@ -1,6 +1,13 @@
-import { readFileSync, symlinkSync, writeFileSync } from 'node:fs';
+import {
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  readFileSync,
+  symlinkSync,
+  writeFileSync,
+} from 'node:fs';
 import { expect, test } from 'vitest';
-import { launch, startDesktop, startScreenshot, startStandIn, until } from './harness';
+import { launch, Picture, startDesktop, startScreenshot, startStandIn, until } from './harness';
 
 const desktop = await startDesktop({ monitors: 2, sound: false });
 const app = await launch(desktop, { args: ['--autostart'] });
@@ -143,4 +150,64 @@ test('a foreign page gets into no window, and reaches neither the bridge nor a f
   const report = await until('the intruder', () => site.requestsTo('/report')[0]);
   expect(report.body.toString()).toBe('read:');
   expect(await app.setting('intruder')).toBeUndefined();
+});
+
+test('a window that a script sends to about:blank returns to its page, and reads no file there', async () => {
+  await app.invoke('create_window', { label: 'about_window' });
+  const { page } = await app.window('about_window');
+  const reads: string[] = [];
+  await page.exposeFunction('reportRead', (what: string) => reads.push(what));
+  // Runs in each new document, before anything else can.
+  await page.evaluateOnNewDocument((file) => {
+    if (location.href !== 'about:blank') return;
+    const read = new XMLHttpRequest();
+    read.open('GET', `korvo-file://localhost${file}`, false);
+    try {
+      read.send();
+    } catch {}
+    (window as unknown as { reportRead: (what: string) => void }).reportRead(
+      `${origin} ${read.status} ${read.responseText}`,
+    );
+  }, secret);
+
+  await page.evaluate(() => {
+    location.href = 'about:blank';
+  });
+  // By a page of its own, which the debugger sees as another. The blank page may be gone before
+  // its script has run.
+  await until('the page to be replaced', () => page.isClosed());
+  expect(reads.filter((read) => read !== 'korvo://app 0 ')).toEqual([]);
+  const again = await app.window('about_window');
+  expect(await again.page.evaluate(() => location.href)).toBe('korvo://app/about');
+  await again.find('版本号1.2.8');
+  await app.invoke('close_panel', { label: 'about_window' });
+});
+
+test('a picture outside the folders of the pages is neither read, pinned nor saved as', async () => {
+  const picture = desktop.path('Documents', 'photo.png');
+  Picture.pattern(16, 16).write(picture);
+  const ownCopy = app.path('Previews', 'photo.png');
+  mkdirSync(app.path('Previews'), { recursive: true });
+  copyFileSync(picture, ownCopy);
+  const maskData = `data:image/png;base64,${Picture.pattern(1, 1).encode().toString('base64')}`;
+  const overlaid = (path: string) => app.invoke<string>('overlay_image_event', { path, maskData });
+  expect(await overlaid(ownCopy)).not.toBe('');
+  expect(await overlaid(picture)).toBe('');
+
+  await app.invoke('show_pin_window', { label: 'pin_panel_outside', imgUrl: picture });
+  await app.logged(`[show_pin_window] 打开图片失败: forbidden path: ${picture}`);
+  expect(await app.windowLabels()).not.toContain('pin_panel_outside');
+
+  const target = desktop.path('Documents', 'saved.png');
+  await app.invoke('screenshot_crop_event', {
+    ...{ monitorId: 'live', x: 0, y: 0, width: 16, height: 16, maskData: '' },
+    ...{ actionType: 'saveAs', filePath: target, autoSavePath: '' },
+  });
+  await app.toast('保存失败');
+  const edit = {
+    ...{ previewFilePath: ownCopy, screenshotFilePath: '', maskData: '' },
+    ...{ saveAsAutoSave: false, actionType: 'saveAs', filePath: target },
+  };
+  await expect(app.invoke('edit_image_save_event', edit)).rejects.toThrow('图片另存为失败');
+  expect(existsSync(target)).toBe(false);
 });

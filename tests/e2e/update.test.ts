@@ -36,15 +36,21 @@ async function makeKey(name: string) {
 }
 const publisher = await makeKey('publisher');
 
+/** Signed, as a release is, for its version and the name under which it is served. */
 async function makePackage(
   content: Buffer | string,
-  { key = publisher, name = 'korvo-screenshot' } = {},
+  {
+    key = publisher,
+    name = 'korvo-screenshot',
+    comment = 'timestamp:1767225600\tfile:package\tversion:2.0.0' as string | null,
+  } = {},
 ) {
   const folder = mkdtempSync(desktop.path('package-'));
   const archive = `${folder}.tar.gz`;
   writeFileSync(join(folder, name), content);
   await desktop.run('tar', '-czf', archive, '-C', folder, name);
-  await desktop.run('minisign', '-S', '-s', key.secret, '-m', archive);
+  const trusted = comment === null ? [] : ['-t', comment];
+  await desktop.run('minisign', '-S', '-s', key.secret, '-m', archive, ...trusted);
   return { bytes: readFileSync(archive), signature: base64Of(`${archive}.minisig`) };
 }
 
@@ -198,6 +204,21 @@ describe('a normal release', () => {
     ],
     ['signed with rubbish', '签名格式无效', async () => ({ ...good, signature: 'rubbish' })],
     ['without the executable', '安装更新失败', () => makePackage(script, { name: 'readme' })],
+    [
+      'signed for an older version',
+      '签名不是版本 2.0.0 的',
+      () => makePackage(script, { comment: 'file:package\tversion:1.2.0' }),
+    ],
+    [
+      'signed without a version',
+      '签名不是版本 2.0.0 的',
+      () => makePackage(script, { comment: null }),
+    ],
+    [
+      'signed for another file',
+      '签名不是文件 package 的',
+      () => makePackage(script, { comment: 'file:old.tar.gz\tversion:2.0.0' }),
+    ],
   ])('a package that is %s changes nothing', async (_, failure, make) => {
     publish({ version: '2.0.0' }, await make());
     const window = await offered();

@@ -1,5 +1,13 @@
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { basename, join } from 'node:path';
+import {
+  existsSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  symlinkSync,
+  writeFileSync,
+} from 'node:fs';
+import { basename, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { beforeEach, expect, test } from 'vitest';
 import { type AppWindow, centre, launch, Picture, type Rect, startDesktop, until } from './harness';
@@ -232,6 +240,23 @@ test('requests for other folders, or for a busy one, are refused', async () => {
     app.invoke('generate_video_play_order', { outputPath: precious, playOrder: 'reverse' }),
   ).rejects.toThrow('不是录屏目录');
   expect(folders.map((folder) => readdirSync(folder))).toEqual([['record.mp4'], ['record.mp4']]);
+
+  const picture = join(precious, 'photo.png');
+  Picture.pattern(8, 8).write(picture);
+  const stickers = join(outputPath, 'overlays');
+  mkdirSync(stickers);
+  symlinkSync(picture, join(stickers, 'link.png'));
+  const sticker = { x: 0, y: 0, width: 8, height: 8, rotate: 0 };
+  for (const path of [
+    picture,
+    `${stickers}/${relative(stickers, picture)}`,
+    join(stickers, 'link.png'),
+  ]) {
+    await expect(send({ overlay: [{ ...sticker, path }] }), path).rejects.toThrow(
+      '贴图文件不在贴图目录中',
+    );
+  }
+  rmSync(stickers, { recursive: true });
 
   const outcomes = await Promise.allSettled([send(), send()]);
   expect(outcomes.map(({ status }) => status)).toEqual(['fulfilled', 'rejected']);

@@ -47,9 +47,8 @@ void SaveFolders::add_commands(Commands& commands) {
     return gallery_.reset_custom_screenshots_path().map(
         [](Path folder) { return folder.string(); });
   });
-  commands.async(
-      "migrate_files_to_custom_path", {"targetPath"},
-      [this](Reply<bool> reply, std::string target) { gallery_.move_to(target, reply); });
+  commands.async("migrate_files_to_custom_path", {"targetPath"},
+                 [this](Reply<bool> reply, Path target) { gallery_.move_to(target, reply); });
   commands.async("reflash_screenshots", {},
                  [this](Reply<> reply) { gallery_.reflash_screenshots(reply); });
 
@@ -67,9 +66,9 @@ void SaveFolders::add_commands(Commands& commands) {
   commands.sync("open_manual_save_folder", {},
                 [this] { return folder_open_result(open_folder(manual_save_path())); });
   commands.sync("open_file_with_system", {"filePath"},
-                [](std::string file) { return folder_open_result(open_file_with_system(file)); });
+                [](Path file) { return folder_open_result(open_file_with_system(file)); });
 
-  commands.async("safe_remove_file", {"filePath"}, [this](Reply<bool> reply, std::string file) {
+  commands.async("safe_remove_file", {"filePath"}, [this](Reply<bool> reply, Path file) {
     context_.tasks.run([file] { return safe_remove_file(file).map([] { return true; }); }, reply);
   });
 }

@@ -20,7 +20,7 @@ Reply<> failing_as(std::string text, Reply<> done) {
 
 void ImageEdit::add_commands(Commands& commands) {
   commands.async("preview_edit_image_event", {"filePath", "newFileName", "operations"},
-                 [this](Reply<Path> reply, std::string source, std::string name,
+                 [this](Reply<Path> reply, Path source, std::string name,
                         std::vector<std::string> operations) {
                    const Path previews = context_.folders.previews();
                    context_.tasks.run(
@@ -30,9 +30,8 @@ void ImageEdit::add_commands(Commands& commands) {
   commands.async("edit_image_save_event",
                  {"previewFilePath", "screenshotFilePath", "maskData", "saveAsAutoSave",
                   "actionType", "filePath"},
-                 [this](Reply<> reply, std::string working_copy, std::string gallery_file,
-                        std::string mask_data, bool also_in_gallery, std::string action,
-                        std::string chosen_file) {
+                 [this](Reply<> reply, Path working_copy, Path gallery_file, std::string mask_data,
+                        bool also_in_gallery, std::string action, Path chosen_file) {
                    edit_image_save_event(
                        {working_copy, gallery_file, also_in_gallery, action, chosen_file},
                        std::move(mask_data), reply);

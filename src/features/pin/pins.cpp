@@ -52,7 +52,9 @@ void Pins::show_pin_window(const std::string& label, const Path& file, Reply<> r
     return reply({});
   }
   context_.tasks.run(
-      [file] { return imaging::load(file).map(&imaging::Image::size); },
+      [file, scope = context_.file_scope] {
+        return scope.check(file).and_then(imaging::load).map(&imaging::Image::size);
+      },
       [=, this](Result<PhysicalSize> size) {
         if (size) {
           const platform::Monitor monitor = platform::current_layout(context_.display).primary();

@@ -21,8 +21,8 @@ Json payload_of(const PreviewData& data) {
 void Preview::add_commands(Commands& commands) {
   commands.sync("show_preview_window", {"imgUrl", "imageName", "mode", "fromPin", "realPath"},
                 [this](std::string url, std::string name, std::string mode,
-                       std::optional<bool> from_pin, std::string path) {
-                  show_preview_window({url, name, mode, from_pin, path});
+                       std::optional<bool> from_pin, Path path) {
+                  show_preview_window({url, name, mode, from_pin, path.string()});
                 });
   commands.sync("show_other_image", {"opType", "imageUrl"},
                 [this](std::string direction, std::string url) {

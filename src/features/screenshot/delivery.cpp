@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "features/screenshot/thumbnail.h"
 #include "windows/context.h"
@@ -25,6 +26,11 @@ Result<> encode_for_clipboard(const Picture& picture) {
   return {};
 }
 
+Result<> check_save_as(const FileScope& scope, const Path& manual_folder, const Path& file) {
+  if (!manual_folder.empty() && is_within(file, manual_folder)) return {};
+  return scope.check(file).map([](const Path&) {});
+}
+
 Result<> write_files(const Picture& picture, const Path& file, SaveKind kind,
                      const Path& thumbnails) {
   if (const Result<> saved = picture.save(file); !saved) {
@@ -40,8 +46,8 @@ Result<> write_files(const Picture& picture, const Path& file, SaveKind kind,
 }  // namespace
 
 Delivery::Delivery(Context& context)
-    : Delivery({context.folders, context.tasks, context.store, context.clipboard, context.messages,
-                [&context](const std::string& file_name) {
+    : Delivery({context.folders, context.tasks, context.store, context.file_scope,
+                context.clipboard, context.messages, [&context](const std::string& file_name) {
                   context.registry.emit_to(kMainWindow, "file_saved", file_name);
                 }}) {}
 
@@ -101,7 +107,17 @@ void Delivery::save(Picture picture, Path file, SaveKind kind, Reply<> done) {
     }
     done(saved);
   };
-  services_.tasks.run([=] { return write_files(picture, file, kind, thumbnails); }, announce);
+  services_.tasks.run(
+      [=, scope = services_.file_scope, manual_folder = services_.store.text("manual_save_path")] {
+        if (kind == SaveKind::kSaveAs) {
+          if (const auto allowed = check_save_as(scope, manual_folder, file); !allowed) {
+            log::error("[save_image] 保存图片失败: {}", allowed.error());
+            return allowed;
+          }
+        }
+        return write_files(picture, file, kind, thumbnails);
+      },
+      announce);
 }
 
 void Delivery::auto_save(Picture picture, Path file, Reply<> done) {

@@ -7,6 +7,7 @@
 
 namespace korvo {
 class Clipboard;
+class FileScope;
 class Messages;
 class Store;
 class Tasks;
@@ -29,6 +30,7 @@ class Delivery {
     const Folders& folders;
     Tasks& tasks;
     const Store& store;
+    const FileScope& file_scope;
     Clipboard& clipboard;
     Messages& messages;
     std::function<void(const std::string& file_name)> announce_in_gallery;
@@ -41,7 +43,8 @@ class Delivery {
   // so, and the copy counts.
   void copy(imaging::Picture picture, Path auto_save_path, Reply<> done);
 
-  // The format follows the extension. A failure leaves an existing file as it was.
+  // The format follows the extension. A failure leaves an existing file as it was. The user chose
+  // the file of "save as", so it must be in the manual save folder or a file of the scope.
   void save(imaging::Picture picture, Path file, SaveKind kind, Reply<> done);
 
   // Saves into the gallery, if the user wants every picture kept.

@@ -42,8 +42,11 @@ Result<std::string> crop_image_event(const Region& region, const std::string& ma
   return image.and_then(imaging::image_to_base64);
 }
 
-Result<std::string> overlay_image_event(const Path& file, const std::string& mask) {
-  return logged(read_file(file), "[overlay_image_event] 打开 path 图片文件失败")
+Result<std::string> overlay_image_event(const FileScope& scope, const Path& file,
+                                        const std::string& mask) {
+  const auto bytes =
+      scope.check(file).and_then([](const Path& allowed) { return read_file(allowed); });
+  return logged(bytes, "[overlay_image_event] 打开 path 图片文件失败")
       .and_then([](const std::string& bytes) {
         return logged(imaging::decode(bytes), "[overlay_image_event] 解码 path 图片失败");
       })

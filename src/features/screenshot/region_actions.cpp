@@ -115,7 +115,7 @@ void RegionActions::add_commands(Commands& commands) {
       {"monitorId", "x", "y", "width", "height", "maskData", "actionType", "filePath",
        "autoSavePath"},
       [this](Reply<> reply, std::string monitor_id, Pixels x, Pixels y, Pixels width, Pixels height,
-             std::string mask, std::string action, std::string file, std::string auto_save_path) {
+             std::string mask, std::string action, Path file, Path auto_save_path) {
         finish(locate(monitor_id, to_rect(x, y, width, height)), std::move(mask),
                {action, file, auto_save_path}, std::move(reply));
       });
@@ -129,11 +129,13 @@ void RegionActions::add_commands(Commands& commands) {
                                       empty_on_failure(reply));
                  });
 
-  commands.async("overlay_image_event", {"path", "maskData"},
-                 [this](Reply<std::string> reply, std::string file, std::string mask) {
-                   context_.tasks.run([=] { return overlay_image_event(file, mask); },
-                                      empty_on_failure(reply));
-                 });
+  commands.async(
+      "overlay_image_event", {"path", "maskData"},
+      [this](Reply<std::string> reply, Path file, std::string mask) {
+        context_.tasks.run(
+            [=, scope = context_.file_scope] { return overlay_image_event(scope, file, mask); },
+            empty_on_failure(reply));
+      });
 
   commands.async("screenshot_qr_code_event", {"monitorId", "x", "y", "width", "height"},
                  [this](Reply<Json> reply, std::string monitor_id, Pixels x, Pixels y, Pixels width,

@@ -88,8 +88,8 @@ void ScrollScreenshot::add_commands(Commands& commands) {
     });
   });
   commands.async("save_scroll_screenshot", {"monitorId", "actionType", "filePath", "autoSavePath"},
-                 [this](Reply<> reply, std::string monitor_id, std::string action, std::string file,
-                        std::string auto_save_file) {
+                 [this](Reply<> reply, std::string monitor_id, std::string action, Path file,
+                        Path auto_save_file) {
                    save_scroll_screenshot({monitor_id, action, file, auto_save_file}, reply);
                  });
 }

@@ -40,19 +40,24 @@ Result<> replace_executable(const Path& installed, const Path& replacement) {
 
 }  // namespace
 
+Result<> verify_package(std::string_view package, const Release& release,
+                        std::string_view public_key) {
+  return verify_signature(package, release.signature, public_key)
+      .and_then([&](const std::string& comment) { return check_signed_release(comment, release); });
+}
+
 Result<> install_package(std::string_view package, const Installation& installation) {
   const Path& work_folder = installation.work_folder;
   const Path archive = work_folder / "package";
   const Path unpacked = work_folder / "unpacked";
-  const Result<> installed =
-      verify_signature(package, installation.signature, installation.public_key)
-          .and_then([&] { return make_folder(work_folder); })
-          .and_then([&] { return replace_file(archive, package); })
-          .and_then([&] { return unpack_archive(archive, unpacked); })
-          .and_then([&] { return find_executable(unpacked); })
-          .and_then([&](const Path& found) {
-            return replace_executable(installation.executable, found);
-          });
+  const Result<> installed = verify_package(package, installation.release, installation.public_key)
+                                 .and_then([&] { return make_folder(work_folder); })
+                                 .and_then([&] { return replace_file(archive, package); })
+                                 .and_then([&] { return unpack_archive(archive, unpacked); })
+                                 .and_then([&] { return find_executable(unpacked); })
+                                 .and_then([&](const Path& found) {
+                                   return replace_executable(installation.executable, found);
+                                 });
   std::ignore = remove_tree(work_folder);
   return installed;
 }

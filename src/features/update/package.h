@@ -5,11 +5,12 @@
 
 #include "base/path.h"
 #include "base/result.h"
+#include "features/update/release.h"
 
 namespace korvo::update {
 
 struct Installation {
-  std::string signature;
+  Release release;
   std::string public_key;
   // The executable to replace.
   Path executable;
@@ -17,8 +18,11 @@ struct Installation {
   Path work_folder;
 };
 
-// A package is a signed archive that holds the executable. Either that replaces the installed one,
-// or nothing changes. Blocks.
+// A package is a signed archive that holds the executable, and its signature names the release.
+Result<> verify_package(std::string_view package, const Release& release,
+                        std::string_view public_key);
+
+// Either the package's executable replaces the installed one, or nothing changes. Blocks.
 Result<> install_package(std::string_view package, const Installation& installation);
 
 }  // namespace korvo::update

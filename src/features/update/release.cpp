@@ -1,6 +1,7 @@
 #include "features/update/release.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 #include <QVersionNumber>
 #include <tuple>
 
@@ -23,7 +24,31 @@ Result<Version> parse_version(std::string_view text) {
   return Version{QVersionNumber::fromString(match.captured(1)), match.captured(2).isEmpty()};
 }
 
+std::string without_prefix(std::string version) {
+  if (version.starts_with('v')) version.erase(0, 1);
+  return version;
+}
+
+std::string field(std::string_view trusted_comment, std::string_view key) {
+  const QStringList fields =
+      QString::fromUtf8(trusted_comment).split(QRegularExpression(R"([\t ]+)"), Qt::SkipEmptyParts);
+  const QString prefix = QString::fromUtf8(key) + ':';
+  for (const QString& each : fields) {
+    if (each.startsWith(prefix)) return each.mid(prefix.size()).toStdString();
+  }
+  return {};
+}
+
 }  // namespace
+
+Result<> check_signed_release(std::string_view trusted_comment, const Release& release) {
+  if (without_prefix(field(trusted_comment, "version")) != without_prefix(release.version))
+    return fail("更新包的签名不是版本 {} 的", release.version);
+  const std::string file_name = QUrl(QString::fromStdString(release.url)).fileName().toStdString();
+  if (file_name.empty() || field(trusted_comment, "file") != file_name)
+    return fail("更新包的签名不是文件 {} 的", file_name);
+  return {};
+}
 
 ReleaseType Release::type() const {
   if (type_name == "force") return ReleaseType::kForce;
@@ -52,7 +77,7 @@ Result<std::optional<Release>> find_newer_release(std::string_view manifest,
   if (release.url.empty() || release.signature.empty())
     return fail("没有适用于 {} 的更新包", kPlatform);
 
-  if (release.version.starts_with('v')) release.version.erase(0, 1);
+  release.version = without_prefix(release.version);
   release.notes = text_member(*json, "notes");
   release.pub_date = text_member(*json, "pub_date");
   release.type_name = text_member(*json, "type", release.type_name);

@@ -46,8 +46,8 @@ bool is_signed(std::string_view message, std::string_view signature, std::string
 
 }  // namespace
 
-Result<> verify_signature(std::string_view bytes, std::string_view signature,
-                          std::string_view public_key) {
+Result<std::string> verify_signature(std::string_view bytes, std::string_view signature,
+                                     std::string_view public_key) {
   if (sodium_init() < 0) return fail("无法初始化签名校验");
 
   const std::string key = from_base64(lines_of(public_key, 2)[1]).value_or("");
@@ -67,10 +67,11 @@ Result<> verify_signature(std::string_view bytes, std::string_view signature,
   const bool content_holds = block.starts_with(kSignsDigest)
                                  ? is_signed(blake2b(bytes), of_content, signer)
                                  : is_signed(bytes, of_content, signer);
-  const bool comment_holds = is_signed(of_content + lines[2].substr(kCommentPrefix.size()),
-                                       from_base64(lines[3]).value_or(""), signer);
+  std::string comment = lines[2].substr(kCommentPrefix.size());
+  const bool comment_holds =
+      is_signed(of_content + comment, from_base64(lines[3]).value_or(""), signer);
   if (!content_holds || !comment_holds) return fail("更新包的签名校验失败");
-  return {};
+  return comment;
 }
 
 }  // namespace korvo::update

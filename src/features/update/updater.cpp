@@ -7,7 +7,6 @@
 #include "base/log.h"
 #include "features/update/offer.h"
 #include "features/update/package.h"
-#include "features/update/signature.h"
 #include "shell/commands.h"
 
 namespace korvo::update {
@@ -143,10 +142,9 @@ void Updater::download_package(Reply<> done) {
                          .stop = context_.tasks.stop_token()};
   const Path file = context_.folders.temp / "update.package";
   context_.tasks.run(
-      [request, file, signature = pending_update_->signature,
-       key = context_.deployment.update_key] {
+      [request, file, release = *pending_update_, key = context_.deployment.update_key] {
         return download(request).and_then([&](const std::string& package) {
-          return verify_signature(package, signature, key).and_then([&] {
+          return verify_package(package, release, key).and_then([&] {
             return replace_file(file, package);
           });
         });
@@ -162,7 +160,7 @@ void Updater::install_update(Reply<> done) {
   // Taken for the time of the installation, so that a second one cannot start beside it.
   const auto file = std::exchange(update_file_path_, std::nullopt);
   if (!file || !pending_update_) return done(fail("没有找到下载的更新文件"));
-  const Installation installation{.signature = pending_update_->signature,
+  const Installation installation{.release = *pending_update_,
                                   .public_key = context_.deployment.update_key,
                                   .executable = executable_path(),
                                   .work_folder = context_.folders.temp / "update"};

@@ -55,8 +55,10 @@ Result<Overlay> Decoder<Overlay>::decode(const Json& value) {
     if (outcome) outcome = decode_field<T>(value, *name++).map([&](T read) { field = read; });
   };
   Overlay overlay;
-  auto& [path, x, y, width, height, rotate] = overlay;
-  read(path), read(x), read(y), read(width), read(height), read(rotate);
+  Path path;
+  read(path), read(overlay.x), read(overlay.y), read(overlay.width), read(overlay.height),
+      read(overlay.rotate);
+  overlay.path = path.string();
   return outcome.map([&] { return overlay; });
 }
 

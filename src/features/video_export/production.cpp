@@ -15,6 +15,13 @@ std::string_view log_tag(const Order& order) {
   return order.edit.needs_rendering() ? "[crop_video]" : "[copy_video_without_crop]";
 }
 
+constexpr char kOverlaysFolder[] = "overlays";
+
+// What the page laid over the video: its own renderings, or the downloaded stickers.
+bool is_overlay_file(const Order& order, const Path& file) {
+  return is_within(file, order.folder / kOverlaysFolder) || is_within(file, order.stickers);
+}
+
 Path source_of(const Order& order) {
   return order.folder / names_of(order.edit.play_order).file;
 }
@@ -42,6 +49,8 @@ Result<> check_inputs(const Order& order) {
     if (!resolve(overlay.path) || !is_file(overlay.path)) {
       return fail("贴图文件不存在: {}", overlay.path);
     }
+    if (!is_overlay_file(order, overlay.path))
+      return fail("贴图文件不在贴图目录中: {}", overlay.path);
     if (!is_readable(order.ffmpeg, overlay)) return fail("贴图文件已损坏: {}", overlay.path);
   }
   return {};

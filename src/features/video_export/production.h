@@ -15,6 +15,8 @@ struct Order {
   Path ffmpeg;
   Path folder;
   Edit edit;
+  // Besides the recording's own, the folder of the pictures that every recording can use.
+  Path stickers;
   // Where automatic saving keeps the video. Without it the video stays in the recording folder.
   std::optional<Path> gallery;
   Path thumbnails;

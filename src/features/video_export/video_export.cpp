@@ -154,6 +154,7 @@ Order VideoExport::order_for(const Path& folder, Edit edit) const {
   return {.ffmpeg = sidecar_.path(),
           .folder = folder,
           .edit = std::move(edit),
+          .stickers = context_.folders.assets() / "overlays",
           .gallery = gallery,
           .thumbnails = context_.folders.thumbnails(),
           .stamp = unique_timestamp_ms()};

@@ -14,7 +14,7 @@ struct Decoder<FileFilter> {
   }
 };
 
-void add_desktop_services(Commands& commands, WindowRegistry& windows) {
+void add_desktop_services(Commands& commands, WindowRegistry& windows, FileScope& scope) {
   using Text = std::optional<std::string>;
 
   commands.async("dialog.save", {"defaultPath", "title", "filters"},
@@ -23,7 +23,8 @@ void add_desktop_services(Commands& commands, WindowRegistry& windows) {
                    const SaveDialog request{title.value_or(""), default_path,
                                             filters.value_or(std::vector<FileFilter>())};
                    choose_save_path(windows.find(caller.label), request,
-                                    [reply](std::optional<Path> path) {
+                                    [reply, &scope](std::optional<Path> path) {
+                                      if (path) scope.allow_file(*path);
                                       reply(path ? Json(path->string()) : Json());
                                     });
                  });

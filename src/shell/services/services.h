@@ -17,7 +17,7 @@ void add_event_services(Commands& commands, WindowRegistry& windows);
 void add_store_services(Commands& commands, Store& store);
 void add_file_services(Commands& commands, const FileScope& scope, Clipboard& clipboard,
                        Tasks& tasks);
-// Dialogs, the opener and the log.
-void add_desktop_services(Commands& commands, WindowRegistry& windows);
+// Dialogs, the opener and the log. A file chosen in the save dialog joins the scope.
+void add_desktop_services(Commands& commands, WindowRegistry& windows, FileScope& scope);
 
 }  // namespace korvo

@@ -11,6 +11,7 @@
 #include "features/screenshot/thumbnail.h"
 #include "imaging/codec.h"
 #include "shell/clipboard.h"
+#include "shell/permissions.h"
 #include "support/event_loop.h"
 #include "support/pictures.h"
 #include "support/scratch_folder.h"
@@ -67,7 +68,8 @@ class DeliveryTest : public testing::Test {
   BusyClipboard clipboard;
   RecordedMessages messages;
   std::vector<std::string> announced;
-  Delivery delivery{{folders, tasks, store, clipboard, messages,
+  FileScope scope;
+  Delivery delivery{{folders, tasks, store, scope, clipboard, messages,
                      [this](const std::string& name) { announced.push_back(name); }}};
 };
 
@@ -110,6 +112,7 @@ TEST_F(DeliveryTest, AnUnwritableGalleryFailsTheSaveButNotTheCopy) {
 
 TEST_F(DeliveryTest, AFailedSaveKeepsTheFileItWouldReplace) {
   const Path file = scratch / "chosen/a.png";
+  store.set_store_value("manual_save_path", file.parent_path().string());
   ASSERT_TRUE(save_as(image, file));
   EXPECT_FALSE(save_as(imaging::share({}), file));
 
@@ -117,6 +120,17 @@ TEST_F(DeliveryTest, AFailedSaveKeepsTheFileItWouldReplace) {
   EXPECT_THAT(*list_folder(file.parent_path()), ElementsAre(file));
   EXPECT_THAT(messages.toasts, ElementsAre("已保存"));
   EXPECT_FALSE(path_exists(folders.thumbnails()));
+}
+
+TEST_F(DeliveryTest, SaveAsWritesOnlyIntoTheManualFolderOrAChosenFile) {
+  const Path file = scratch / "elsewhere/a.png";
+  store.set_store_value("manual_save_path", (scratch / "chosen").string());
+  EXPECT_FALSE(save_as(image, file));
+  EXPECT_FALSE(path_exists(file));
+
+  scope.allow_file(file);
+  EXPECT_TRUE(save_as(image, file));
+  EXPECT_FALSE(save_as(image, scratch / "elsewhere/b.png"));
 }
 
 TEST(Thumbnail, FitsTheTileButKeepsStripsLegible) {

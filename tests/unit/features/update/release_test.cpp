@@ -33,6 +33,23 @@ TEST(Release, AManifestThatCannotBeUsedIsAFailure) {
   }
 }
 
+TEST(Release, TheSignatureMustNameTheVersionAndTheFile) {
+  const Release release{.version = "2.0.0", .url = "https://host/korvo-2.0.0.tar.gz?mirror=1"};
+  const std::pair<const char*, bool> cases[] = {
+      {"timestamp:1\tfile:korvo-2.0.0.tar.gz\tversion:2.0.0", true},
+      {"version:v2.0.0 file:korvo-2.0.0.tar.gz", true},
+      {"timestamp:1\tfile:korvo-2.0.0.tar.gz", false},
+      {"file:korvo-2.0.0.tar.gz\tversion:1.2.0", false},
+      {"file:korvo-2.0.0.tar.gz\tversion:2.0.0.1", false},
+      {"file:korvo-1.2.0.tar.gz\tversion:2.0.0", false},
+      {"version:2.0.0", false},
+      {"", false},
+  };
+  for (const auto& [comment, holds] : cases) {
+    EXPECT_EQ(check_signed_release(comment, release).has_value(), holds) << comment;
+  }
+}
+
 TEST(Offer, FollowsTheTypeTheUsersAnswerAndTheFrequency) {
   const Json seen = {{"version", "2.0.0"}};
   const Json skipped = {{"version", "2.0.0"}, {"skip", true}};

@@ -1,6 +1,7 @@
 #include "features/video_export/production.h"
 
 #include <map>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -20,12 +21,14 @@ using testing::HasSubstr;
 class Production : public testing::Test {
  protected:
   Production() {
-    std::filesystem::create_directories(folder / "covers");
+    for (const Path& made : {folder / "covers", overlays, stickers})
+      std::filesystem::create_directories(made);
     make_colour_clip(record, 8);
   }
 
   Order order_of(Edit edit) const {
-    return {system_ffmpeg(), folder, std::move(edit), gallery, scratch / "Thumbnails", 42};
+    return {system_ffmpeg(),        folder, std::move(edit), stickers, gallery,
+            scratch / "Thumbnails", 42};
   }
 
   Path rendered(Edit edit) const {
@@ -34,8 +37,10 @@ class Production : public testing::Test {
     return product.value().file;
   }
 
-  std::string picture(const std::string& name, const std::string& source) const {
-    return ffmpeg_into(folder / name, {"-f", "lavfi", "-i", source, "-update", "1"});
+  // Among the recording's own overlays, unless another folder is named.
+  std::string picture(const std::string& name, const std::string& source,
+                      std::optional<Path> in = {}) const {
+    return ffmpeg_into(in.value_or(overlays) / name, {"-f", "lavfi", "-i", source, "-update", "1"});
   }
 
   std::map<Path, std::string> all_files() const {
@@ -49,6 +54,8 @@ class Production : public testing::Test {
   ScratchFolder scratch;
   Path folder = scratch / "it's 100%d" / "1";
   Path record = folder / "record.mp4";
+  Path overlays = folder / "overlays";
+  Path stickers = scratch / "Assets" / "overlays";
   Path gallery = scratch / "gallery %d";
 };
 
@@ -65,7 +72,7 @@ TEST_F(Production, TrimsPictureAndSoundWithAndWithoutOverlays) {
 }
 
 TEST_F(Production, ChangesTheSpeedOfTheTrimmedRange) {
-  const Overlay dot{picture("dot.jpg", "color=white:s=8x8:d=0.04"), 0, 0, 8, 8, 0};
+  const Overlay dot{picture("dot.jpg", "color=white:s=8x8:d=0.04", stickers), 0, 0, 8, 8, 0};
   for (const auto& overlays : {std::vector<Overlay>{}, {dot}}) {
     for (const auto& [speed, frames] : {std::pair{2.F, 5U}, {5.F, 2U}, {0.5F, 20U}}) {
       const Path gif =
@@ -111,7 +118,7 @@ TEST_F(Production, ScalesAnOverlayToItsBoxAndTurnsItAboutTheCentre) {
 
 TEST_F(Production, RunsAnAnimatedStickerForTheWholeClip) {
   const auto blink = ffmpeg_into(
-      folder / "blink.gif",
+      overlays / "blink.gif",
       {"-f", "lavfi", "-i", "color=red:s=8x8:r=2:d=1,drawbox=c=blue:t=fill:enable='n'"});
   Edit edit{.start = 5s, .end = 8s, .overlays = {{blink, 140, 70, 20, 20, 0}}};
   const std::string frames = frame_colours(rendered(edit));
@@ -155,7 +162,7 @@ TEST_F(Production, WithoutAutomaticSavingKeepsOnlyTheResultInTheRecordingFolder)
 }
 
 TEST_F(Production, ChangesNoFileWhenItFailsOrIsWithdrawn) {
-  ASSERT_TRUE(replace_file(folder / "broken.png", "no picture"));
+  ASSERT_TRUE(replace_file(overlays / "broken.png", "no picture"));
   std::filesystem::resize_file(picture("frameless.gif", "color=s=8x8:d=0.04"), 800);
   const auto before = all_files();
   const auto with_overlay = [](const std::string& path) {
@@ -165,8 +172,9 @@ TEST_F(Production, ChangesNoFileWhenItFailsOrIsWithdrawn) {
       {{.end = 1s, .play_order = PlayOrder::kBoomerang}, "视频文件不存在: "},
       {{.start = 9s, .end = 10s, .crop_adjusted = true}, "无效的时间范围"},
       {{.format = "nosuch", .end = 1s}, "裁剪视频失败: "},
-      {with_overlay(folder / "broken.png"), "贴图文件已损坏"},
-      {with_overlay(folder / "frameless.gif"), "贴图文件已损坏"},
+      {with_overlay(overlays / "broken.png"), "贴图文件已损坏"},
+      {with_overlay(overlays / "frameless.gif"), "贴图文件已损坏"},
+      {with_overlay(record), "贴图文件不在贴图目录中"},
       {with_overlay("concat:" + record.string()), "贴图文件不存在"},
       {with_overlay("/dev/zero"), "贴图文件不存在"},
   };
