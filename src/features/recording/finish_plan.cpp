@@ -28,7 +28,8 @@ Trim plan_trim(const Take& take, Seconds duration) {
 }
 
 Arguments trim_arguments(const Path& merged, const Trim& trim, const Path& output) {
-  Arguments arguments{"-y", "-i", merged.string()};
+  Arguments arguments{"-y"};
+  append(arguments, ffmpeg::input_file(merged));
   if (trim.cuts_head()) append(arguments, {"-ss", milliseconds_text(trim.start)});
   if (trim.cuts_tail) append(arguments, {"-t", fmt::format("{:.2f}", trim.length.count())});
   append(arguments, ffmpeg::fast_h264_arguments());
@@ -43,17 +44,20 @@ Arguments trim_arguments(const Path& merged, const Trim& trim, const Path& outpu
 }
 
 Arguments mix_arguments(const Take& take, const Path& video, const Trim& trim, const Path& output) {
+  Arguments arguments{"-y"};
+  append(arguments, ffmpeg::input_file(video));
+  append(arguments, {"-ss", milliseconds_text(trim.start)});
+  append(arguments, ffmpeg::input_file(*take.system_sound));
   // clang-format off
-  return {"-y", "-i", video.string(),
-          "-ss", milliseconds_text(trim.start), "-i", take.system_sound->string(),
-          "-c:v", "copy",
-          "-filter_complex", take.has_microphone ? kSpeakerAndMicrophone : kSpeakerAlone,
-          "-map", "0:v", "-map", "[aout]",
-          "-c:a", "aac", "-b:a", "128k", "-ar", "44100",
-          "-t", milliseconds_text(trim.length),
-          "-movflags", "+faststart",
-          output.string()};
+  append(arguments, {"-c:v", "copy",
+                     "-filter_complex", take.has_microphone ? kSpeakerAndMicrophone : kSpeakerAlone,
+                     "-map", "0:v", "-map", "[aout]",
+                     "-c:a", "aac", "-b:a", "128k", "-ar", "44100",
+                     "-t", milliseconds_text(trim.length),
+                     "-movflags", "+faststart",
+                     output.string()});
   // clang-format on
+  return arguments;
 }
 
 }  // namespace korvo::recording
