@@ -74,6 +74,24 @@ test('a recording holds the region and nothing else, without countdown and pause
   expect(await app.visibleWindows()).toEqual([]);
 });
 
+test('a stop as soon as the countdown ends keeps no countdown', async () => {
+  await show('green');
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  const results = await app.main.record<{ outputPath: string }>('video_crop_data');
+  await panel.click('开始录制');
+  const bar = await app.window('recorder_bar_panel');
+  await app.invoke('stop_screen_recording_event');
+  // The bar's own button would have closed it.
+  await app.invoke('close_panel', { label: bar.label });
+  await bar.gone();
+  const { outputPath } = await until('the finished recording', () => results[0]);
+  await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
+
+  const colours = (await decodeFrames(join(outputPath, 'record.mp4'))).map(stageColourOf);
+  expect(new Set(colours)).toEqual(new Set(['green']));
+  expect(colours.length).toBeLessThan(30);
+});
+
 test('the toolbar shapes the region and chooses a silent GIF', async () => {
   const panel = await chooseRecordingRegion(app, desktop, REGION);
   await panel.click('比例');

@@ -8,7 +8,7 @@ namespace {
 using ffmpeg::append;
 using ffmpeg::Arguments;
 
-constexpr Seconds kShortestVideo{0.1};
+constexpr Seconds kOneFrame{1.0 / kFrameRate};
 
 constexpr char kSpeakerAlone[] = "[1:a]volume=1.0[aout]";
 constexpr char kSpeakerAndMicrophone[] =
@@ -22,9 +22,11 @@ std::string milliseconds_text(Seconds time) {
 }  // namespace
 
 Trim plan_trim(const Take& take, Seconds duration) {
-  const Seconds end = std::min(take.end.value_or(duration), duration);
-  if (end - take.begin < kShortestVideo) return {.length = duration};
-  return {.start = take.begin, .length = end - take.begin, .cuts_tail = end < duration};
+  // However soon the stop came, the countdown is no part of the take: at least its first frame is.
+  // The last frame begins up to a frame and a rounding before the end.
+  const Seconds start = std::min(take.begin, std::max(duration - 2 * kOneFrame, Seconds::zero()));
+  const Seconds end = std::min(std::max(take.end.value_or(duration), start + kOneFrame), duration);
+  return {.start = start, .length = end - start, .cuts_tail = end < duration};
 }
 
 Arguments trim_arguments(const Path& merged, const Trim& trim, const Path& output) {

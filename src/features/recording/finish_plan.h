@@ -13,7 +13,8 @@ struct Trim {
   bool cuts_head() const { return start > Seconds::zero(); }
 };
 
-// What to keep of joined segments of that duration: all of them rather than nothing.
+// What to keep of joined segments of that duration: what followed the countdown, and at least
+// one frame of it.
 Trim plan_trim(const Take& take, Seconds duration);
 
 ffmpeg::Arguments trim_arguments(const Path& merged, const Trim& trim, const Path& output);
