@@ -92,6 +92,46 @@ test('a stop as soon as the countdown ends keeps no countdown', async () => {
   expect(colours.length).toBeLessThan(30);
 });
 
+test('every resume holds the screen from the click on, and no pause is in the take', async () => {
+  const PAUSES = 10;
+  const limits: number[] = [];
+  await show('red');
+  const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  const pausedBefore = app.output.split('录制已暂停').length - 1;
+  for (let pause = 0; pause < PAUSES; pause++) {
+    await hold(400);
+    await bar.click('暂停');
+    const resume = await bar.find('继续');
+    await app.logged('录制已暂停', pausedBefore + pause + 1);
+    await show('yellow');
+    await hold(600);
+    await desktop.moveTo(centre(resume));
+    // No later than the click, so that a yellow frame proves a take that began within 70 ms.
+    const clicked = Date.now();
+    await desktop.run('xdotool', 'click', 1);
+    await hold(70 - (Date.now() - clicked));
+    stage.show('red');
+    // What was on the screen from the click until red: a frame too many for each side of it.
+    limits.push(Math.floor(((Date.now() - clicked) * 30) / 1000) + 2);
+    await bar.find('暂停');
+  }
+  await hold(400);
+  const { video } = await endRecording(app, bar);
+
+  const colours = (await decodeFrames(video)).map(stageColourOf);
+  const runs = colours.reduce<[StageColour | 'other', number][]>((found, colour) => {
+    const last = found.at(-1);
+    if (last?.[0] === colour) last[1]++;
+    else found.push([colour, 1]);
+    return found;
+  }, []);
+  const yellows = runs.flatMap(([colour, frames]) => (colour === 'yellow' ? [frames] : []));
+  expect({ yellows, limits }).toMatchObject({ yellows: { length: PAUSES } });
+  yellows.forEach((frames, i) => {
+    expect(frames).toBeLessThanOrEqual(limits[i] ?? 0);
+  });
+});
+
 test('the toolbar shapes the region and chooses a silent GIF', async () => {
   const panel = await chooseRecordingRegion(app, desktop, REGION);
   await panel.click('比例');

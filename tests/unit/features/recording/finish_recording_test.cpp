@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "features/recording/finish_plan.h"
+#include "ffmpeg/probe.h"
 #include "support/clips.h"
 #include "support/scratch_folder.h"
 
@@ -32,6 +33,22 @@ TEST(FinishRecording, KeepsWhatFollowedTheCountdownHoweverShort) {
     EXPECT_NEAR(trim.length.count(), length, 1e-9) << name;
     EXPECT_EQ(trim.cuts_tail, cuts_tail) << name;
   }
+}
+
+TEST(FinishRecording, LeavesOutWhatEachResumedSegmentRecordedDuringItsPause) {
+  const ScratchFolder scratch;
+  const Take take{.folder = scratch.path(),
+                  .segments = {make_clip(scratch / "segment_000.mp4", 2, true),
+                               make_clip(scratch / "segment_001.mp4", 2, true)},
+                  .begin = Seconds(0.5),
+                  .end = Seconds(3.5),
+                  .paused = {{Seconds(2), Seconds(2.5)}}};
+
+  const auto finished = finish_recording(system_ffmpeg(), take);
+
+  ASSERT_TRUE(finished) << finished.error();
+  EXPECT_NEAR(finished->duration.count(), 2.5, 0.05);
+  EXPECT_TRUE(ffmpeg::has_audio_stream(system_ffmpeg(), scratch / "record.mp4"));
 }
 
 TEST(FinishRecording, UnreadableSystemSoundIsAFailureThatKeepsTheSources) {
