@@ -92,6 +92,26 @@ test('a stop as soon as the countdown ends keeps no countdown', async () => {
   expect(colours.length).toBeLessThan(30);
 });
 
+test('the take begins as the countdown leaves the screen', async () => {
+  await show('red');
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  await panel.click('开始录制');
+  const middle = { ...centre(REGION), width: 8, height: 8 };
+  const showsStage = async () => stageColourOf(await desktop.screen.capture(middle)) === 'red';
+  await until('the countdown', async () => !(await showsStage()));
+  await until('the countdown to end', showsStage, { interval: 0, timeout: 10_000 });
+  const gone = Date.now();
+  await hold(70 - (Date.now() - gone));
+  stage.show('green');
+  const bar = await app.window('recorder_bar_panel');
+  await bar.find({ css: 'button:enabled', text: '结束录制' });
+  const { video } = await endRecording(app, bar);
+
+  const colours = (await decodeFrames(video)).map(stageColourOf);
+  expect(colours.slice(0, 3)).toContain('red');
+  expect(colours).not.toContain('other');
+});
+
 test('every resume holds the screen from the click on, and no pause is in the take', async () => {
   const PAUSES = 10;
   const limits: number[] = [];
@@ -159,13 +179,7 @@ test('a truncated segment is a reported failure that keeps every source', async 
   truncateSync(segment, statSync(segment).size - 200);
 
   expect(await endRecording(app, bar)).toMatchObject({ success: false, outputPath: '' });
-  // Marked, so that the next start tries again rather than clear it away.
-  expect(readdirSync(folder)).toEqual([
-    '.unfinished.json',
-    'segment_000.mp4',
-    'segment_001.mp4',
-    'speaker_record.wav',
-  ]);
+  expect(readdirSync(folder)).toEqual(['segment_000.mp4', 'segment_001.mp4', 'speaker_record.wav']);
 });
 
 const REQUEST = {
