@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,23 @@ std::string number_text(double value) {
   const auto written = std::to_chars(text.data(), text.data() + text.size(),
                                      static_cast<float>(value), std::chars_format::fixed);
   return {text.data(), written.ptr};
+}
+
+Arguments input_file(const Path& file, std::string_view demuxer) {
+  // With "file:" a name is never taken for another protocol; the list also binds what a demuxer
+  // opens on its own.
+  return {"-f", std::string(demuxer), "-protocol_whitelist", "file", "-i", "file:" + file.string()};
+}
+
+Arguments input_file(const Path& file) {
+  constexpr std::pair<std::string_view, std::string_view> kDemuxers[] = {
+      {".mp4", "mp4"}, {".mov", "mov"}, {".gif", "gif"}, {".wav", "wav"}, {".png", "png_pipe"}};
+  const std::string extension = file.extension().string();
+  for (const auto& [known, demuxer] : kDemuxers) {
+    if (extension == known) return input_file(file, demuxer);
+  }
+  // No demuxer has this name, so ffmpeg fails before it reads anything.
+  return input_file(file, "unknown");
 }
 
 Arguments fast_h264_arguments() {

@@ -21,14 +21,23 @@ std::string concat_list(std::span<const Path> parts) {
   return list;
 }
 
+Arguments concat_input(const Path& list) {
+  // The demuxer passes both lists on to the files it opens.
+  Arguments arguments{"-safe", "0", "-format_whitelist", "concat,mov"};
+  append(arguments, input_file(list, "concat"));
+  return arguments;
+}
+
 Result<Seconds> concatenate(const Path& ffmpeg, std::span<const Path> parts, const Path& output,
                             Seconds expected) {
   const Path list = output.parent_path() / "temp_file_list.txt";
   if (const auto written = replace_file(list, concat_list(parts)); !written) {
     return fail("写入临时文件列表失败: {}", written.error());
   }
-  const auto outcome = run(ffmpeg, {"-y", "-f", "concat", "-safe", "0", "-i", list.string(), "-c",
-                                    "copy", "-avoid_negative_ts", "make_zero", output.string()});
+  Arguments arguments{"-y"};
+  append(arguments, concat_input(list));
+  append(arguments, {"-c", "copy", "-avoid_negative_ts", "make_zero", output.string()});
+  const auto outcome = run(ffmpeg, std::move(arguments));
   std::ignore = remove_file(list);
   if (!outcome) return fail(outcome.error());
   if (!outcome->succeeded()) return fail(outcome->error_output);

@@ -35,7 +35,7 @@ Result<Outcome> write_frame(const Path& ffmpeg, const Path& video, const Argumen
                             Method method, const Path& cover) {
   Arguments arguments{"-y"};
   append(arguments, seek);
-  append(arguments, {"-i", video.string()});
+  append(arguments, input_file(video));
   append(arguments, picture_output(method, cover));
   return run(ffmpeg, std::move(arguments));
 }
@@ -47,7 +47,8 @@ bool write_all_in_one_run(const Path& ffmpeg, const Path& video, const Path& fol
   Arguments outputs;
   for (int number = 0; number < kCoverCount; ++number) {
     append(inputs, seek_to(cover_time(number, duration)));
-    append(inputs, {"-threads", "1", "-i", video.string()});
+    append(inputs, {"-threads", "1"});
+    append(inputs, input_file(video));
     append(outputs, {"-map", fmt::format("{}:v:0", number), "-threads", "1"});
     append(outputs, picture_output(kCropped, cover_file(folder, number)));
   }

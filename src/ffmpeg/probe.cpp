@@ -57,8 +57,10 @@ bool is_truncated_mp4(const Path& file) {
 
 Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video) {
   // The filter describes the picture after rotation, and no file has to be written for it.
-  const auto outcome = run(ffmpeg, {"-hide_banner", "-i", video.string(), "-an", "-vframes", "1",
-                                    "-vf", "showinfo", "-f", "null", "-"});
+  Arguments arguments{"-hide_banner"};
+  append(arguments, input_file(video));
+  append(arguments, {"-an", "-vframes", "1", "-vf", "showinfo", "-f", "null", "-"});
+  const auto outcome = run(ffmpeg, std::move(arguments));
   if (!outcome) return fail(outcome.error());
   static const std::regex kSize(R"(\n\[Parsed_showinfo_0 [^\n]{1,300} s:(\d{1,6})x(\d{1,6}) )");
   std::smatch match;
@@ -71,15 +73,19 @@ Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video) {
 }  // namespace
 
 Result<Seconds> get_video_duration(const Path& ffmpeg, const Path& file) {
-  return run(ffmpeg, {"-i", file.string(), "-hide_banner"}).and_then([&](const Outcome& outcome) {
+  Arguments arguments = input_file(file);
+  arguments.push_back("-hide_banner");
+  return run(ffmpeg, std::move(arguments)).and_then([&](const Outcome& outcome) {
     return reported_duration(outcome, file);
   });
 }
 
 Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected) {
   if (is_truncated_mp4(file)) return fail("视频文件已损坏: {}: partial file", file);
-  const auto outcome = run(ffmpeg, {"-hide_banner", "-nostats", "-xerror", "-i", file.string(),
-                                    "-c", "copy", "-f", "null", "-"});
+  Arguments arguments{"-hide_banner", "-nostats", "-xerror"};
+  append(arguments, input_file(file));
+  append(arguments, {"-c", "copy", "-f", "null", "-"});
+  const auto outcome = run(ffmpeg, std::move(arguments));
   if (!outcome) return fail(outcome.error());
   if (!outcome->succeeded() || mentions(*outcome, ": partial file")) {
     return fail("视频文件已损坏: {}: {}", file, last_line(outcome->error_output));
@@ -107,8 +113,10 @@ Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video)
 }
 
 bool has_audio_stream(const Path& ffmpeg, const Path& video) {
-  const auto outcome = run(
-      ffmpeg, {"-v", "error", "-i", video.string(), "-map", "0:a", "-t", "0.1", "-f", "null", "-"});
+  Arguments arguments{"-v", "error"};
+  append(arguments, input_file(video));
+  append(arguments, {"-map", "0:a", "-t", "0.1", "-f", "null", "-"});
+  const auto outcome = run(ffmpeg, std::move(arguments));
   if (!outcome) {
     log::warn("[has_audio_stream] 检测音频流失败: {}", outcome.error());
     return false;

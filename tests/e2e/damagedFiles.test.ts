@@ -1,4 +1,12 @@
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import {
+  existsSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  statSync,
+  utimesSync,
+  writeFileSync,
+} from 'node:fs';
 import { dirname, join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import { SETTING_KEYS } from '../../web/src/bridge/settings';
@@ -28,7 +36,7 @@ describe('pictures and videos', async () => {
   await until('ffmpeg', () => app.setting('ffmpeg_installed'));
   const editorData = await app.main.record<{ success: boolean }>('video_crop_data');
   /** Where the pages may read. */
-  const putOwn = (path: string, content: Buffer) => {
+  const putOwn = (path: string, content: Buffer | string) => {
     mkdirSync(dirname(path), { recursive: true });
     writeFileSync(path, content);
     return path;
@@ -74,6 +82,36 @@ describe('pictures and videos', async () => {
     expect([readFileSync(file), readFileSync(good)]).toEqual([bytes, png]);
   });
 
+  async function openInEditor(realPath: string) {
+    editorData.length = 0;
+    await app.invoke('open_recording_edit_window', { format: realPath.slice(-3), realPath });
+    const editor = await app.window('video_crop_window_');
+    const data = await until("the editor's data", () => editorData[0]);
+    await app.invoke('close_panel', { label: editor.label });
+    await editor.gone();
+    return data;
+  }
+
+  /** Lays the sticker `name` over a recording, from the recording's own overlays folder. */
+  function exportLaidOver(name: string, content: Buffer | string) {
+    const outputPath = app.path('ScreenRecordings', '1');
+    mkdirSync(outputPath, { recursive: true });
+    writeFileSync(`${outputPath}/record.mp4`, mp4);
+    const path = putOwn(join(outputPath, 'overlays', name), content);
+    const exported = app.invoke('edited_recording_event', {
+      ...{ actionType: 'copy', format: 'mp4', startTime: 0, endTime: 1, cropAdjusted: false },
+      ...{ playOrder: 'normal', speed: 1, loopCount: 1, isInfiniteLoop: true, resolution: '' },
+      outputPath,
+      overlay: [{ path, x: 0, y: 0, width: 9, height: 9, rotate: 0 }],
+    });
+    return { outputPath, exported };
+  }
+
+  const refusedByEditor = async (name: string, content: string) =>
+    expect(await openInEditor(put(name, content))).toMatchObject({ success: false });
+  const refusedLaidOver = (name: string, content: string) =>
+    expect(exportLaidOver(name, content).exported).rejects.toThrow('贴图文件已损坏');
+
   test.each([
     ['empty.mp4', Buffer.alloc(0)],
     ['scrambled.mp4', scrambledFrom(mp4, mp4.indexOf('mdat') + 4)],
@@ -82,13 +120,7 @@ describe('pictures and videos', async () => {
     ['header-alone.gif', gif.subarray(0, 20)],
   ])('the editor refuses %s and leaves it alone', async (name, bytes) => {
     const realPath = put(name, bytes);
-    editorData.length = 0;
-    await app.invoke('open_recording_edit_window', { format: name.slice(-3), realPath });
-    const editor = await app.window('video_crop_window_');
-    const data = await until("the editor's data", () => editorData[0]);
-    await app.invoke('close_panel', { label: editor.label });
-    await editor.gone();
-    expect(data.success).toBe(false);
+    expect(await openInEditor(realPath)).toMatchObject({ success: false });
     expect(readFileSync(realPath)).toEqual(bytes);
     expect(readdirSync(app.path('ScreenRecordings'))).toEqual([]);
   });
@@ -98,27 +130,22 @@ describe('pictures and videos', async () => {
     ['scrambled.png', scrambledFrom(png, 60)],
     ['header-alone.gif', gif.subarray(0, 20)],
   ])('%s laid over a video fails the export, which keeps the recording', async (name, bytes) => {
-    const outputPath = app.path('ScreenRecordings', '1');
-    mkdirSync(outputPath, { recursive: true });
-    writeFileSync(`${outputPath}/record.mp4`, mp4);
-    const exported = app.invoke('edited_recording_event', {
-      ...{ actionType: 'copy', format: 'mp4', startTime: 0, endTime: 1, cropAdjusted: false },
-      ...{ playOrder: 'normal', speed: 1, loopCount: 1, isInfiniteLoop: true, resolution: '' },
-      outputPath,
-      overlay: [
-        {
-          path: putOwn(join(outputPath, 'overlays', name), bytes),
-          x: 0,
-          y: 0,
-          width: 9,
-          height: 9,
-          rotate: 0,
-        },
-      ],
-    });
+    const { outputPath, exported } = exportLaidOver(name, bytes);
     await expect(exported).rejects.toThrow(/贴图文件已损坏|裁剪视频失败/);
     await app.toast('视频处理失败');
     expect(readdirSync(outputPath)).toEqual(['overlays', 'record.mp4']);
+  });
+
+  test.each([
+    ['a saved video', 'playlist.mp4', refusedByEditor],
+    ['a sticker', 'playlist.gif', refusedLaidOver],
+  ])('%s that holds a playlist is refused without reading what it names', async (_, name, use) => {
+    const named = put('named.ts', await makeClip('named.ts', '-f', 'mpegts'));
+    // Reading it sets its access time again, which now lies before its change.
+    utimesSync(named, 0, new Date());
+    const playlist = ['#EXTM3U', '#EXT-X-TARGETDURATION:1', '#EXTINF:1,', named, '#EXT-X-ENDLIST'];
+    await use(name, `${playlist.join('\n')}\n`);
+    expect(statSync(named).atimeMs).toBe(0);
   });
 });
 

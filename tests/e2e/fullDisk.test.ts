@@ -1,6 +1,16 @@
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, rmSync, statfsSync, writeFileSync } from 'node:fs';
+import {
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statfsSync,
+  statSync,
+  symlinkSync,
+  writeFileSync,
+} from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as hold } from 'node:timers/promises';
 import { afterEach, describe, expect, test } from 'vitest';
 import {
   copiedBy,
@@ -12,11 +22,16 @@ import {
   startScreenshot,
   until,
 } from './harness';
+import { probeMedia, soundOnsets } from './harness/media';
 import { beginRecording, chooseRecordingRegion } from './harness/recorder';
-import { makeColourClip, openEditor } from './harness/videoEditor';
+import { ffmpeg, makeColourClip, openEditor } from './harness/videoEditor';
 
 const PRIVATE_MOUNTS = ['--map-root-user', '--mount'];
 const REGION = { x: 40, y: 40, width: 320, height: 240 };
+const REQUEST = {
+  ...{ ...REGION, screenId: 'all', clarity: '1080P', format: 'mp4' },
+  ...{ microphone: '', speaker: true },
+};
 
 // Some containers forbid namespaces, and there is no other way to a small disk without root.
 describe.runIf(spawnSync('unshare', [...PRIVATE_MOUNTS, 'true']).status === 0)(
@@ -26,15 +41,19 @@ describe.runIf(spawnSync('unshare', [...PRIVATE_MOUNTS, 'true']).status === 0)(
     await desktop.paint(Picture.pattern(1280, 800));
     const clip = await makeColourClip(desktop, '../clip.mp4');
 
-    // The application alone sees the small disk as its home, and the mount ends with it.
-    const mount = 'mount -t tmpfs -o size=48m small "$HOME" && exec "$0"';
+    // The application alone sees the small disks, its home and one for sound, and they end with it.
+    const sound = desktop.path('sound');
+    const mount = `mount -t tmpfs -o size=48m small "$HOME" && mkdir "${sound}" &&
+      mount -t tmpfs -o size=4m sound "${sound}" && exec "$0"`;
     const app = await launch(desktop, {
       executable: 'unshare',
       args: [...PRIVATE_MOUNTS, 'sh', '-c', mount, EXECUTABLE],
     });
     const inside = (path: string) => join(`/proc/${app.process.pid}/root`, path);
     const filesIn = (folder: string) => readdirSync(inside(folder));
-    const editorData = await app.main.record<{ success: boolean }>('video_crop_data');
+    const editorData = await app.main.record<{ success: boolean; outputPath: string }>(
+      'video_crop_data',
+    );
 
     const saved = desktop.path('saved');
     mkdirSync(inside(saved));
@@ -47,11 +66,11 @@ describe.runIf(spawnSync('unshare', [...PRIVATE_MOUNTS, 'true']).status === 0)(
     const makeRoom = () => rmSync(ballast, { force: true });
     afterEach(makeRoom);
 
-    function fillDisk({ leaving = 0 } = {}) {
-      const { blocks, bsize } = statfsSync(inside(saved));
+    function fillDisk({ leaving = 0, holding = saved, to = ballast } = {}) {
+      const { blocks, bsize } = statfsSync(inside(holding));
       const reserve = inside(desktop.path('reserve'));
       writeFileSync(reserve, Buffer.alloc(leaving));
-      expect(() => writeFileSync(ballast, Buffer.alloc(blocks * bsize))).toThrow('ENOSPC');
+      expect(() => writeFileSync(to, Buffer.alloc(blocks * bsize))).toThrow('ENOSPC');
       rmSync(reserve);
     }
 
@@ -111,6 +130,47 @@ describe.runIf(spawnSync('unshare', [...PRIVATE_MOUNTS, 'true']).status === 0)(
       await bar.gone();
       await expect.poll(() => editorData).toMatchObject([{ success }]);
       await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
+    });
+
+    test('the system sound goes on once a write of it has failed', async () => {
+      const beeps = desktop.path('beeps.wav');
+      await ffmpeg(
+        desktop,
+        '-f',
+        'lavfi',
+        '-i',
+        "sine=d=60,volume='lt(mod(t,0.5),0.25)':eval=frame",
+        beeps,
+      );
+      desktop.start('paplay', '--device=speaker', beeps);
+      // Held up, the recorder opens its side file only once that leads to the small disk.
+      const server = Number(`${await desktop.run('pgrep', '-P', `${desktop.pid}`, 'pulseaudio')}`);
+      process.kill(server, 'SIGSTOP');
+      try {
+        await app.invoke('start_screen_recording_event', REQUEST);
+        const folder = app.lastLogged('录制输出路径');
+        symlinkSync(join(sound, 'side.wav'), inside(join(folder, 'speaker_record.wav')));
+      } finally {
+        process.kill(server, 'SIGCONT');
+      }
+      await app.logged('录制已成功启动');
+      await app.invoke('set_recording_start_time_event', { ...REQUEST, seconds: 1 });
+      const side = inside(join(sound, 'side.wav'));
+      await until('the system sound', () => statSync(side).size > 100_000);
+
+      const soundBallast = inside(join(sound, 'ballast'));
+      fillDisk({ holding: sound, to: soundBallast });
+      await app.logged('写入WAV采样失败');
+      rmSync(soundBallast);
+      await hold(2000);
+      editorData.length = 0;
+      await app.invoke('stop_screen_recording_event');
+      const { outputPath } = await until('the finished recording', () => editorData[0]);
+      await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
+
+      const video = inside(join(outputPath, 'record.mp4'));
+      const { duration } = await probeMedia(video);
+      expect((await soundOnsets(video)).at(-1)).toBeGreaterThan(duration - 1);
     });
   },
 );

@@ -74,6 +74,84 @@ test('a recording holds the region and nothing else, without countdown and pause
   expect(await app.visibleWindows()).toEqual([]);
 });
 
+test('a stop as soon as the countdown ends keeps no countdown', async () => {
+  await show('green');
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  const results = await app.main.record<{ outputPath: string }>('video_crop_data');
+  await panel.click('开始录制');
+  const bar = await app.window('recorder_bar_panel');
+  await app.invoke('stop_screen_recording_event');
+  // The bar's own button would have closed it.
+  await app.invoke('close_panel', { label: bar.label });
+  await bar.gone();
+  const { outputPath } = await until('the finished recording', () => results[0]);
+  await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
+
+  const colours = (await decodeFrames(join(outputPath, 'record.mp4'))).map(stageColourOf);
+  expect(new Set(colours)).toEqual(new Set(['green']));
+  expect(colours.length).toBeLessThan(30);
+});
+
+test('the take begins as the countdown leaves the screen', async () => {
+  await show('red');
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  await panel.click('开始录制');
+  const middle = { ...centre(REGION), width: 8, height: 8 };
+  const showsStage = async () => stageColourOf(await desktop.screen.capture(middle)) === 'red';
+  await until('the countdown', async () => !(await showsStage()));
+  await until('the countdown to end', showsStage, { interval: 0, timeout: 10_000 });
+  const gone = Date.now();
+  await hold(70 - (Date.now() - gone));
+  stage.show('green');
+  const bar = await app.window('recorder_bar_panel');
+  await bar.find({ css: 'button:enabled', text: '结束录制' });
+  const { video } = await endRecording(app, bar);
+
+  const colours = (await decodeFrames(video)).map(stageColourOf);
+  expect(colours.slice(0, 3)).toContain('red');
+  expect(colours).not.toContain('other');
+});
+
+test('every resume holds the screen from the click on, and no pause is in the take', async () => {
+  const PAUSES = 10;
+  const limits: number[] = [];
+  await show('red');
+  const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  const pausedBefore = app.output.split('录制已暂停').length - 1;
+  for (let pause = 0; pause < PAUSES; pause++) {
+    await hold(400);
+    await bar.click('暂停');
+    const resume = await bar.find('继续');
+    await app.logged('录制已暂停', pausedBefore + pause + 1);
+    await show('yellow');
+    await hold(600);
+    await desktop.moveTo(centre(resume));
+    // No later than the click, so that a yellow frame proves a take that began within 70 ms.
+    const clicked = Date.now();
+    await desktop.run('xdotool', 'click', 1);
+    await hold(70 - (Date.now() - clicked));
+    stage.show('red');
+    // What was on the screen from the click until red: a frame too many for each side of it.
+    limits.push(Math.floor(((Date.now() - clicked) * 30) / 1000) + 2);
+    await bar.find('暂停');
+  }
+  await hold(400);
+  const { video } = await endRecording(app, bar);
+
+  const colours = (await decodeFrames(video)).map(stageColourOf);
+  const runs = colours.reduce<[StageColour | 'other', number][]>((found, colour) => {
+    const last = found.at(-1);
+    if (last?.[0] === colour) last[1]++;
+    else found.push([colour, 1]);
+    return found;
+  }, []);
+  const yellows = runs.flatMap(([colour, frames]) => (colour === 'yellow' ? [frames] : []));
+  expect({ yellows, limits }).toMatchObject({ yellows: { length: PAUSES } });
+  yellows.forEach((frames, i) => {
+    expect(frames).toBeLessThanOrEqual(limits[i] ?? 0);
+  });
+});
+
 test('the toolbar shapes the region and chooses a silent GIF', async () => {
   const panel = await chooseRecordingRegion(app, desktop, REGION);
   await panel.click('比例');
@@ -101,13 +179,7 @@ test('a truncated segment is a reported failure that keeps every source', async 
   truncateSync(segment, statSync(segment).size - 200);
 
   expect(await endRecording(app, bar)).toMatchObject({ success: false, outputPath: '' });
-  // Marked, so that the next start tries again rather than clear it away.
-  expect(readdirSync(folder)).toEqual([
-    '.unfinished.json',
-    'segment_000.mp4',
-    'segment_001.mp4',
-    'speaker_record.wav',
-  ]);
+  expect(readdirSync(folder)).toEqual(['segment_000.mp4', 'segment_001.mp4', 'speaker_record.wav']);
 });
 
 const REQUEST = {

@@ -77,6 +77,33 @@ test.each<[Source[]]>([[['speaker']], [['microphone']], [['speaker', 'microphone
   },
 );
 
+test('microphones of one name are told apart, and each records its own sound', async () => {
+  const names = ['A', 'A', 'A (2)'];
+  for (const [i, name] of names.entries()) {
+    await desktop.run('pactl', 'load-module', 'module-null-sink', `sink_name=twin${i}`);
+    await desktop.run(
+      ...['pactl', 'load-module', 'module-remap-source', `master=twin${i}.monitor`],
+      `source_properties='device.description="${name}"'`,
+    );
+  }
+  const listed = await app.invoke<{ microphone: { name: string }[] }>('get_audio_devices_event');
+  const listedNames = listed.microphone.map(({ name }) => name);
+  expect(new Set(listedNames).size).toBe(listedNames.length);
+
+  const playInThird = openPlayer('twin2');
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  await panel.click('声音');
+  await panel.click('选择麦克风');
+  await panel.click('A (2)');
+  const bar = await beginRecording(app, panel);
+  for (let tone = 0; tone < BEATS; tone++) {
+    playInThird();
+    await hold(2 * BEAT_MS);
+  }
+  const { video } = await endRecording(app, bar);
+  expect(await soundOnsets(video)).toHaveLength(BEATS);
+});
+
 test('without a sound server the picture is still recorded, and the user is told', async () => {
   await desktop.run('pactl', 'unload-module', 'module-native-protocol-unix').catch(() => {});
   const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));

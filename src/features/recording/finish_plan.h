@@ -7,13 +7,18 @@ namespace korvo::recording {
 
 struct Trim {
   Seconds start{};
+  // Of what is kept.
   Seconds length{};
   bool cuts_tail = false;
+  // Left out between the start and the end, in order.
+  std::vector<Stretch> gaps;
 
   bool cuts_head() const { return start > Seconds::zero(); }
+  bool cuts_anything() const { return cuts_head() || cuts_tail || !gaps.empty(); }
 };
 
-// What to keep of joined segments of that duration: all of them rather than nothing.
+// What to keep of joined segments of that duration: what followed the countdown, and at least
+// one frame of it.
 Trim plan_trim(const Take& take, Seconds duration);
 
 ffmpeg::Arguments trim_arguments(const Path& merged, const Trim& trim, const Path& output);

@@ -47,7 +47,7 @@ Result<Seconds> produce(const Path& ffmpeg, const ffmpeg::Arguments& arguments, 
 
 Result<Seconds> trim_video(const Path& ffmpeg, const Video& merged, const Trim& trim,
                            const Path& record) {
-  if (!trim.cuts_head() && !trim.cuts_tail) {
+  if (!trim.cuts_anything()) {
     log::info("[录屏] 无需裁剪，复制原始视频");
     const auto copied = replace_with_copy(merged.file, record);
     if (!copied) return fail("复制视频作为最终输出失败: {}", copied.error());

@@ -1,6 +1,6 @@
 #include "features/recording/microphones.h"
 
-#include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -9,10 +9,19 @@ namespace korvo::recording {
 Result<std::vector<platform::Microphone>> list_microphones(const platform::Sound& sound) {
   auto microphones = sound.microphones();
   if (!microphones) return microphones;
-  std::map<std::string, int> seen;
+  // A number is never one that another device has in its own name, nor one given already.
+  std::set<std::string> taken;
+  for (const auto& microphone : *microphones) taken.insert(microphone.name);
+  std::set<std::string> given;
   for (auto& microphone : *microphones) {
-    const int count = ++seen[microphone.name];
-    if (count > 1) microphone.name += fmt::format(" ({})", count);
+    if (given.insert(microphone.name).second) continue;
+    const auto numbered = [&](int number) {
+      return fmt::format("{} ({})", microphone.name, number);
+    };
+    int number = 2;
+    while (taken.contains(numbered(number))) ++number;
+    microphone.name = numbered(number);
+    taken.insert(microphone.name);
   }
   return microphones;
 }

@@ -229,11 +229,14 @@ void Recording::pause(Reply<> reply) {
 
 void Recording::resume(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
-  active_->recorder->run([](ScreenRecorder& recorder) { return recorder.resume_recording(); },
-                         log_and_reply("继续", [this, reply](const Result<>& resumed) {
-                           if (!resumed) context_.messages.error("继续录制失败");
-                           reply(resumed);
-                         }));
+  active_->recorder->run(
+      [resumed_at = Clock::now()](ScreenRecorder& recorder) {
+        return recorder.resume_recording(resumed_at);
+      },
+      log_and_reply("继续", [this, reply](const Result<>& resumed) {
+        if (!resumed) context_.messages.error("继续录制失败");
+        reply(resumed);
+      }));
 }
 
 void Recording::cancel(Reply<> reply) {

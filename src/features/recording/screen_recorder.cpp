@@ -72,19 +72,29 @@ Result<ScreenRecorder::Started> ScreenRecorder::open_sound(const platform::Sound
   return Started::kAsRequested;
 }
 
-Result<> ScreenRecorder::start_segment() {
+Result<std::unique_ptr<SegmentCapture>> ScreenRecorder::launch_segment() {
   const Path file = take_.folder / fmt::format("segment_{:03}.mp4", next_segment_index_++);
   auto arguments = capture_arguments(settings_, file);
   log::info("[录屏] 完整FFmpeg命令: \"{}\" {}", request_.ffmpeg, ffmpeg::to_text(arguments));
   auto capture = SegmentCapture::start(request_.ffmpeg, std::move(arguments), file);
-  if (!capture) {
-    std::ignore = remove_file(file);
-    return fail(capture.error());
-  }
+  if (!capture) std::ignore = remove_file(file);
+  return capture;
+}
+
+Result<> ScreenRecorder::start_segment() {
+  auto capture = launch_segment();
+  if (!capture) return fail(capture.error());
   capture_ = std::move(*capture);
-  take_.segments.push_back(file);
+  take_.segments.push_back(capture_->file());
   let_speaker_follow();
   return {};
+}
+
+void ScreenRecorder::drop_ready_segment() {
+  if (const auto ready = std::move(ready_)) {
+    ready->finish(kCancelPatience);
+    std::ignore = remove_file(ready->file());
+  }
 }
 
 void ScreenRecorder::set_actual_start_time(Seconds countdown, Moment reported_at) {
@@ -106,16 +116,31 @@ void ScreenRecorder::pause_recording() {
   if (!length) log::error("[录屏] {}", length.error());
   finished_segments_length_ += length.value_or(Seconds{});
   take_.begin = std::min(take_.begin, finished_segments_length_);
+
+  auto ready = launch_segment();
+  if (!ready) log::warn("[录屏] 预备恢复录制失败: {}", ready.error());
+  ready_ = std::move(ready).value_or(nullptr);
 }
 
-Result<> ScreenRecorder::resume_recording() {
+Result<> ScreenRecorder::resume_recording(Moment resumed_at) {
   if (capture_) return {};
-  log::info("[录屏] 恢复录制，分段索引从 {} 开始", next_segment_index_);
-  return start_segment().map([] { log::info("[录屏] 成功使用新的FFmpeg进程恢复录制"); });
+  if (ready_ && ready_->has_ended()) drop_ready_segment();
+  if (!ready_) {
+    log::info("[录屏] 恢复录制，分段索引从 {} 开始", next_segment_index_);
+    return start_segment().map([] { log::info("[录屏] 成功使用新的FFmpeg进程恢复录制"); });
+  }
+  capture_ = std::move(ready_);
+  take_.segments.push_back(capture_->file());
+  const Seconds head = std::max<Seconds>(resumed_at - capture_->first_frame_at(), Seconds::zero());
+  take_.paused.push_back({finished_segments_length_, finished_segments_length_ + head});
+  let_speaker_follow();
+  log::info("[录屏] 成功使用预备的FFmpeg进程恢复录制");
+  return {};
 }
 
 void ScreenRecorder::cancel_recording() {
   speaker_recorder_.reset();
+  drop_ready_segment();
   if (const auto capture = std::move(capture_)) {
     const auto exit_code = capture->finish(kCancelPatience);
     if (ended_well(exit_code)) {
@@ -144,6 +169,7 @@ Result<Take> ScreenRecorder::stop_recording(Moment stopped_at) {
       std::ignore = remove_file(speaker_audio_path());
     }
   }
+  drop_ready_segment();
   const auto capture = std::move(capture_);
   if (!capture) {
     log::info("[录屏] 录制处于暂停状态，跳过尾部裁剪");

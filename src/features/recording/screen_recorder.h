@@ -39,7 +39,8 @@ class ScreenRecorder {
   // The countdown ended at `reported_at`, after the time that the page measured.
   void set_actual_start_time(Seconds countdown, Moment reported_at);
   void pause_recording();
-  Result<> resume_recording();
+  // The take goes on from `resumed_at`.
+  Result<> resume_recording(Moment resumed_at);
   // Ends the capture and deletes what it wrote.
   void cancel_recording();
   // Ends the capture; what came after `stopped_at` is not part of the take.
@@ -49,7 +50,9 @@ class ScreenRecorder {
  private:
   bool has_room_to_finish() const;
   Result<Started> open_sound(const platform::Sound& sound);
+  Result<std::unique_ptr<SegmentCapture>> launch_segment();
   Result<> start_segment();
+  void drop_ready_segment();
   // Where in the joined segments a moment of the running one lies.
   Seconds position_of(Moment moment) const;
   void let_speaker_follow();
@@ -60,6 +63,8 @@ class ScreenRecorder {
   Take take_;
   // Null while paused.
   std::unique_ptr<SegmentCapture> capture_;
+  // Started by a pause, so that the resume has the screen at once and not once ffmpeg is up.
+  std::unique_ptr<SegmentCapture> ready_;
   int next_segment_index_ = 0;
   Seconds finished_segments_length_{};
   std::unique_ptr<SpeakerRecorder> speaker_recorder_;

@@ -54,9 +54,9 @@ void SpeakerRecorder::speaker_capture_loop(const std::stop_token& stop) {
       break;
     }
     const std::scoped_lock lock(track_mutex_);
+    // A full disk may have room again in a moment.
     if (const auto added = track_.add(*packet); !added) {
       log::error("[WASAPI] 写入WAV采样失败: {}", added.error());
-      break;
     }
   }
   const std::scoped_lock lock(track_mutex_);

@@ -19,6 +19,13 @@ void SpeakerTrack::follow(Moment moment, Seconds position) {
 }
 
 Result<> SpeakerTrack::add(const platform::SoundPacket& packet) {
+  auto added = lay_out(packet);
+  // What could not be written is a gap, to be filled with silence by the next packet.
+  if (!added) in_step_ = false;
+  return added;
+}
+
+Result<> SpeakerTrack::lay_out(const platform::SoundPacket& packet) {
   if (!file_begins_at_ || packet.samples.empty()) return {};
   const Seconds position = packet.played_at - *file_begins_at_;
   const std::int64_t gap = std::llround(position.count() * kSoundRate) - file_.frames();

@@ -19,12 +19,15 @@ class SpeakerTrack {
   // Drops packets until the next `follow`. This is also how a track begins.
   void pause() { file_begins_at_.reset(); }
 
+  // A failure loses that packet alone.
   Result<> add(const platform::SoundPacket& packet);
   Result<> close() { return file_.close(); }
 
   bool empty() const { return file_.frames() == 0; }
 
  private:
+  Result<> lay_out(const platform::SoundPacket& packet);
+
   WavWriter file_;
   // When the first sample would have been played had there been no pauses.
   std::optional<Moment> file_begins_at_;

@@ -6,7 +6,9 @@ namespace korvo::recording {
 namespace {
 
 constexpr Seconds kFullCountdown{3};
-constexpr std::chrono::milliseconds kRepaintTime{200};
+// The panel is cut away from the region as the report arrives; a compositor shows that with its
+// next frame.
+constexpr std::chrono::milliseconds kRepaintTime{50};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <filesystem>
 #include <limits>
 
 #include "platform/sound.h"
@@ -47,6 +48,8 @@ void write_header(std::ofstream& file, const Header& header) {
 
 Result<WavWriter> WavWriter::create(const Path& file) {
   WavWriter writer;
+  writer.path_ = file;
+  writer.file_.rdbuf()->pubsetbuf(nullptr, 0);
   writer.file_.open(file, std::ios::binary);
   write_header(writer.file_, {});
   return writer.stream_state().map([&] { return std::move(writer); });
@@ -58,10 +61,15 @@ std::int64_t WavWriter::frames() const {
 
 Result<> WavWriter::append(std::span<const float> samples) {
   const auto bytes = static_cast<std::int64_t>(samples.size_bytes());
-  return check_room(bytes).and_then([&] {
+  return check_room(bytes).and_then([&]() -> Result<> {
     file_.write(reinterpret_cast<const char*>(samples.data()), bytes);
+    if (auto written = stream_state(); !written) {
+      file_.clear();
+      file_.seekp(static_cast<std::streamoff>(sizeof(Header) + data_bytes_));
+      return written;
+    }
     data_bytes_ += static_cast<std::uint32_t>(bytes);
-    return stream_state();
+    return {};
   });
 }
 
@@ -82,7 +90,11 @@ Result<> WavWriter::close() {
   header.data_bytes = data_bytes_;
   write_header(file_, header);
   file_.close();
-  return stream_state();
+  auto closed = stream_state();
+  // A write that failed half way may have left samples beyond the data.
+  std::error_code error;
+  std::filesystem::resize_file(path_, sizeof header + data_bytes_, error);
+  return closed;
 }
 
 Result<> WavWriter::check_room(std::int64_t bytes) const {

@@ -16,6 +16,7 @@ class WavWriter {
 
   std::int64_t frames() const;
 
+  // What a failed write left of the samples is written over by the next one.
   Result<> append(std::span<const float> samples);
   Result<> append_silence(std::int64_t frames);
   // Fills in the header's sizes, which are 0 until then.
@@ -27,6 +28,8 @@ class WavWriter {
   Result<> check_room(std::int64_t bytes) const;
   Result<> stream_state() const;
 
+  Path path_;
+  // Unbuffered, so that the sizes count exactly what reached the file.
   std::ofstream file_;
   std::uint32_t data_bytes_ = 0;
 };

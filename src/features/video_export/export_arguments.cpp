@@ -21,21 +21,23 @@ int gif_loop(const Edit& edit) {
 
 // As options of the input, the cut points are on the source's time line and skip its decoding.
 Arguments plain_arguments(const Edit& edit, const Path& source) {
-  return {"-ss", number_text(edit.start.count()),
-          "-to", number_text(edit.end.count()),
-          "-i",  source.string(),
-          "-vf", filter_chain(edit)};
+  Arguments arguments{"-ss", number_text(edit.start.count()), "-to", number_text(edit.end.count())};
+  append(arguments, ffmpeg::input_file(source));
+  append(arguments, {"-vf", filter_chain(edit)});
+  return arguments;
 }
 
 // With the reader named, a "%" in the path is no pattern and the content can be no playlist.
 Arguments input_arguments(const Overlay& overlay) {
-  if (!overlay.is_animated()) return {"-f", "image2pipe", "-i", overlay.path};
+  if (!overlay.is_animated()) return ffmpeg::input_file(overlay.path, "image2pipe");
   // A GIF's own loop comes first, because ffmpeg's cuts the last frame short.
-  return {"-ignore_loop", "0", "-stream_loop", "-1", "-f", "gif", "-i", overlay.path};
+  Arguments arguments{"-ignore_loop", "0", "-stream_loop", "-1"};
+  append(arguments, ffmpeg::input_file(overlay.path, "gif"));
+  return arguments;
 }
 
 Arguments build_overlay_args(const Edit& edit, const Path& source, bool with_audio) {
-  Arguments arguments{"-i", source.string()};
+  Arguments arguments = ffmpeg::input_file(source);
   for (const Overlay& overlay : edit.overlays) {
     append(arguments, input_arguments(overlay));
   }

@@ -12,8 +12,8 @@ namespace korvo::video_export {
 namespace {
 
 Result<ffmpeg::Seconds> convert_gif(const Path& ffmpeg, const Path& gif, const Path& record) {
-  ffmpeg::Arguments arguments{
-      "-f", "gif", "-i", gif.string(), "-vf", fmt::format("fps=30,{},setsar=1", kEvenSizeFilter)};
+  ffmpeg::Arguments arguments = ffmpeg::input_file(gif, "gif");
+  ffmpeg::append(arguments, {"-vf", fmt::format("fps=30,{},setsar=1", kEvenSizeFilter)});
   ffmpeg::append(arguments, mp4_arguments());
   const auto duration = encode(ffmpeg, arguments, record, {});
   if (!duration) return fail("转换 GIF 到视频失败: {}", duration.error());

@@ -38,8 +38,10 @@ Path prepare_target(const Order& order) {
 // An export would loop for ever in search of a GIF's first frame, and leave a picture out silently.
 bool is_readable(const Path& ffmpeg, const Overlay& overlay) {
   if (overlay.is_animated()) return ffmpeg::get_video_dimensions(ffmpeg, overlay.path).has_value();
-  return run_into(ffmpeg, {"-xerror", "-f", "image2pipe", "-i", overlay.path, "-f", "null"}, "-")
-      .has_value();
+  ffmpeg::Arguments arguments{"-xerror"};
+  ffmpeg::append(arguments, ffmpeg::input_file(overlay.path, "image2pipe"));
+  ffmpeg::append(arguments, {"-f", "null"});
+  return run_into(ffmpeg, std::move(arguments), "-").has_value();
 }
 
 Result<> check_inputs(const Order& order) {

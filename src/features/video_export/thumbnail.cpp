@@ -20,7 +20,8 @@ Result<> make_video_thumbnail(const Path& ffmpeg, const Path& video, ffmpeg::Sec
   // The picture at one second, unless the clip may have none that late.
   const ffmpeg::Arguments seek{"-ss", length.count() >= 1.25 ? "1" : "0"};
   // Seeking the input is quicker, but a GIF's frames each build on the one before.
-  ffmpeg::Arguments arguments{"-threads", "1", "-i", video.string()};
+  ffmpeg::Arguments arguments{"-threads", "1"};
+  ffmpeg::append(arguments, ffmpeg::input_file(video));
   arguments.insert(video.extension() == ".gif" ? arguments.end() : arguments.begin(), seek.begin(),
                    seek.end());
   ffmpeg::append(arguments, {"-vframes", "1", "-update", "1", "-vf",

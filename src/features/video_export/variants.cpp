@@ -28,7 +28,8 @@ Path file_of(const Path& folder, PlayOrder order) {
 // The sound stays uncompressed until the chunks are joined: AAC would click at every seam.
 Arguments chunk_arguments(const Path& input, const Chunk& chunk) {
   const std::string length = number_text(chunk.length.count());
-  Arguments arguments{"-ss", number_text(chunk.start.count()), "-t", length, "-i", input.string()};
+  Arguments arguments{"-ss", number_text(chunk.start.count()), "-t", length};
+  append(arguments, ffmpeg::input_file(input));
   append(arguments, {"-vf", "fps=30,reverse", "-af", "apad=whole_dur=" + length + ",areverse"});
   append(arguments, ffmpeg::fast_h264_arguments());
   append(arguments, {"-pix_fmt", "yuv420p", "-c:a", "pcm_s16le"});
@@ -50,10 +51,9 @@ Result<Seconds> reverse_through(const Path& ffmpeg, const Path& input, const Pat
   }
   const Path list = work_folder / "parts.txt";
   return replace_file(list, ffmpeg::concat_list(parts)).and_then([&] {
-    return encode(ffmpeg,
-                  {"-f", "concat", "-safe", "0", "-i", list.string(), "-c:v", "copy", "-c:a", "aac",
-                   "-movflags", "+faststart"},
-                  output, *duration);
+    Arguments arguments = ffmpeg::concat_input(list);
+    append(arguments, {"-c:v", "copy", "-c:a", "aac", "-movflags", "+faststart"});
+    return encode(ffmpeg, arguments, output, *duration);
   });
 }
 
@@ -85,7 +85,8 @@ Result<Seconds> generate_boomerang_mp4(const Path& ffmpeg, const Path& input, co
   log::info("[generate_boomerang_mp4] 音频流检测: 输入文件={}, 倒放文件={}", input_has_audio,
             reversed_has_audio);
 
-  Arguments arguments{"-i", input.string(), "-i", reversed.string()};
+  Arguments arguments = ffmpeg::input_file(input);
+  append(arguments, ffmpeg::input_file(reversed));
   append(arguments, boomerang_graph(input_has_audio, reversed_has_audio));
   append(arguments, mp4_arguments());
   log::info("[generate_boomerang_mp4] 执行命令: ffmpeg {} {}", ffmpeg::to_text(arguments), output);

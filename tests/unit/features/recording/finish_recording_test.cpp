@@ -4,13 +4,15 @@
 
 #include "base/files.h"
 #include "features/recording/finish_plan.h"
+#include "ffmpeg/probe.h"
 #include "support/clips.h"
 #include "support/scratch_folder.h"
 
 namespace korvo::recording {
 namespace {
 
-TEST(FinishRecording, TrimsBothEndsButNeverEverything) {
+TEST(FinishRecording, KeepsWhatFollowedTheCountdownHoweverShort) {
+  constexpr double kFrame = 1.0 / 30;
   const struct {
     const char* name;
     double begin;
@@ -21,15 +23,32 @@ TEST(FinishRecording, TrimsBothEndsButNeverEverything) {
       {"both ends", 3.5, Seconds(58.5), 3.5, 55, true},
       {"stopped while paused", 3.5, std::nullopt, 3.5, 56.5, false},
       {"the video ends before the stop", 3.5, Seconds(61), 3.5, 56.5, false},
-      {"stopped before the take began", 3.5, Seconds(3), 0, 60, false},
-      {"the countdown outlasts the video", 70, std::nullopt, 0, 60, false},
+      {"stopped at once", 3.5, Seconds(3.55), 3.5, 3.55 - 3.5, true},
+      {"stopped before the take began", 3.5, Seconds(3), 3.5, kFrame, true},
+      {"the countdown outlasts the video", 70, std::nullopt, 60 - 2 * kFrame, 2 * kFrame, false},
   };
   for (const auto& [name, begin, end, start, length, cuts_tail] : cases) {
     const Trim trim = plan_trim({.begin = Seconds(begin), .end = end}, Seconds(60));
-    EXPECT_EQ(std::tuple(trim.start.count(), trim.length.count(), trim.cuts_tail),
-              std::tuple(start, length, cuts_tail))
-        << name;
+    EXPECT_NEAR(trim.start.count(), start, 1e-9) << name;
+    EXPECT_NEAR(trim.length.count(), length, 1e-9) << name;
+    EXPECT_EQ(trim.cuts_tail, cuts_tail) << name;
   }
+}
+
+TEST(FinishRecording, LeavesOutWhatEachResumedSegmentRecordedDuringItsPause) {
+  const ScratchFolder scratch;
+  const Take take{.folder = scratch.path(),
+                  .segments = {make_clip(scratch / "segment_000.mp4", 2, true),
+                               make_clip(scratch / "segment_001.mp4", 2, true)},
+                  .begin = Seconds(0.5),
+                  .end = Seconds(3.5),
+                  .paused = {{Seconds(2), Seconds(2.5)}}};
+
+  const auto finished = finish_recording(system_ffmpeg(), take);
+
+  ASSERT_TRUE(finished) << finished.error();
+  EXPECT_NEAR(finished->duration.count(), 2.5, 0.05);
+  EXPECT_TRUE(ffmpeg::has_audio_stream(system_ffmpeg(), scratch / "record.mp4"));
 }
 
 TEST(FinishRecording, UnreadableSystemSoundIsAFailureThatKeepsTheSources) {
