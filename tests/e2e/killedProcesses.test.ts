@@ -1,4 +1,5 @@
 import { existsSync, readdirSync, rmSync } from 'node:fs';
+import { setTimeout as hold } from 'node:timers/promises';
 import { expect, test } from 'vitest';
 import {
   type App,
@@ -9,9 +10,10 @@ import {
   startScreenshot,
   until,
 } from './harness';
-import { probeMedia } from './harness/media';
+import { decodeFrames, probeMedia } from './harness/media';
 import { findProcesses, hasEnded, isRunning, processTree } from './harness/process';
 import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
+import { openStage, type StageColour, stageColourOf } from './harness/stage';
 import { makeColourClip, openEditor } from './harness/videoEditor';
 
 const REGION = { x: 40, y: 40, width: 320, height: 240 };
@@ -211,14 +213,33 @@ test('a kill in mid-export keeps the recording for the next start, which leaves 
   await proveTheTakeIsNotKeptForEver(again, editor.label);
 });
 
-test('a take whose stop failed is finished and offered at the next start', async () => {
+test('a take whose stop failed is finished, without its pause, at the next start', async () => {
   await beginAfresh();
+  const stage = await openStage(desktop, REGION);
+  const showing = (colour: StageColour) => {
+    stage.show(colour);
+    const corner = { ...REGION, width: 8, height: 8 };
+    return until(`the ${colour} stage`, async () =>
+      stageColourOf(await desktop.screen.capture(corner)) === colour ? true : undefined,
+    );
+  };
+  await showing('red');
   const failing = await launch(desktop, { args: ['--autostart'] });
   const bar = await record(failing);
+  await bar.click('暂停');
+  await bar.find('继续');
+  await failing.logged('录制已暂停');
+  // Long enough to fill a second of the capture that stays ready during the pause.
+  await showing('yellow');
+  await hold(1000);
+  await bar.click('继续');
+  await bar.find('暂停');
+  await showing('green');
+  await hold(500);
   const editorData = await failing.main.record<{ success: boolean }>('video_crop_data');
   await bar.click('结束录制');
-  // The trim that makes the take into its video.
-  await signal(failing.process.pid, /-ss .*\.pending-/);
+  // The trim that makes the take into its video, and leaves the pause out.
+  await signal(failing.process.pid, /select=.*\.pending-/);
   await until('the failed stop', () => editorData[0]);
   expect(editorData[0].success).toBe(false);
   expect(await failing.quit()).toBe(0);
@@ -226,8 +247,10 @@ test('a take whose stop failed is finished and offered at the next start', async
   const { again, editor } = await restartAndFindTheTake();
   const [folder] = recordingFolders().filter((entry) => entry.isDirectory());
   const video = app.path('ScreenRecordings', folder.name, 'record.mp4');
-  const { duration } = await probeMedia(video);
-  expect(duration).toBeGreaterThan(0.5);
+  const colours = (await decodeFrames(video)).map(stageColourOf);
+  expect(colours).toContain('green');
+  // A frame of the pause on either side of it, not the second that it lasted.
+  expect(colours.filter((colour) => colour === 'yellow').length).toBeLessThanOrEqual(2);
   expect(halfWritten(app.path('ScreenRecordings', folder.name))).toEqual([]);
   await proveTheTakeIsNotKeptForEver(again, editor.label);
 });

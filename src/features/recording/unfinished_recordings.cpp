@@ -15,8 +15,14 @@ namespace {
 Json describe(const Take& take) {
   Json segments = Json::array();
   for (const Path& segment : take.segments) segments.push_back(segment.filename().string());
+  // What a kept-ready capture recorded during a pause must stay out of a take finished again.
+  Json paused = Json::array();
+  for (const Stretch& stretch : take.paused) {
+    paused.push_back({stretch.from.count(), stretch.to.count()});
+  }
   return {
       {"segments", segments},
+      {"paused", paused},
       {"systemSound", take.system_sound ? Json(take.system_sound->filename().string()) : Json()},
       {"hasMicrophone", take.has_microphone},
       {"begin", take.begin.count()},
@@ -45,6 +51,13 @@ Result<Take> take_from(const Path& folder, const Json& note) {
     take.system_sound = *file;
   }
   if (const Json& end = note.value("end", Json()); end.is_number()) take.end = Seconds(end);
+  for (const Json& stretch : note.value("paused", Json::array())) {
+    if (!stretch.is_array() || stretch.size() != 2 || !stretch[0].is_number() ||
+        !stretch[1].is_number()) {
+      return fail("录制记录已损坏");
+    }
+    take.paused.push_back({Seconds(stretch[0].get<double>()), Seconds(stretch[1].get<double>())});
+  }
   return take;
 }
 
