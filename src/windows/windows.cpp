@@ -69,9 +69,20 @@ Window* Windows::find(WindowKind kind) const {
   return find(window_row(kind).label);
 }
 
+void Windows::on_reopened(WindowKind kind, Window::Handler handler) {
+  reopened_handlers_.emplace(kind, std::move(handler));
+}
+
 void Windows::create_window(const std::string& label) {
   log::info("[create_window] {}", label);
-  if (Window* existing = find(label)) return existing->focus();
+  if (Window* existing = find(label)) {
+    existing->show();
+    existing->focus();
+    for (const auto& [kind, handler] : reopened_handlers_) {
+      if (window_row(kind).label == label) handler(*existing);
+    }
+    return;
+  }
   for (const WindowKind kind : kOpenedByLabel) {
     if (window_row(kind).label == label) build(kind);
   }

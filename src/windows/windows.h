@@ -35,12 +35,14 @@ class Windows {
 
   // Runs after each build of that kind, whoever asked for it.
   void on_built(WindowKind kind, Window::Handler handler);
+  // Runs when `create_window` shows again a window of that kind that was open already.
+  void on_reopened(WindowKind kind, Window::Handler handler);
 
   // Null when there is none.
   Window* find(WindowKind kind) const;
   Window* find(std::string_view label) const { return registry_.find(label); }
 
-  // Opens one of the settings-type windows, or focuses any window that is open.
+  // Opens one of the settings-type windows, or shows and focuses any window that is open.
   void create_window(const std::string& label);
 
   // Shows and focuses.
@@ -61,6 +63,7 @@ class Windows {
   platform::Display& display_;
   const Store& store_;
   std::multimap<WindowKind, Window::Handler> built_handlers_;
+  std::multimap<WindowKind, Window::Handler> reopened_handlers_;
 };
 
 }  // namespace korvo
