@@ -30,7 +30,8 @@ class Windows {
   Windows(WindowRegistry& registry, platform::Display& display, const Store& store);
 
   // The page only starts loading once the caller is back in the event loop, so handlers added
-  // right after this miss nothing. When the label is taken, that window is returned as it is.
+  // right after this miss nothing. A label that is taken gives that window: as it is when the
+  // label was the caller's own, else placed anew, with its page's announcements repeated.
   Window& build(WindowKind kind, WindowRequest request = {});
 
   // Runs after each build of that kind, whoever asked for it.

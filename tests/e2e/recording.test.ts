@@ -143,6 +143,25 @@ test.each([
   await panel.gone();
 });
 
+test('a bar left over from a recording that was stopped elsewhere serves the next one', async () => {
+  const starts = await app.main.record('start_screen_recording_event');
+  const left = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  await app.invoke('stop_screen_recording_event');
+  const editor = await app.window('video_crop_window_');
+  await app.invoke('close_panel', { label: editor.label });
+  await editor.gone();
+  expect(await left.isVisible()).toBe(true);
+
+  await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  await until('the bar to start again', () => starts.length === 2);
+  const bar = await app.window('recorder_bar_panel');
+  await bar.focused();
+  // Counted from naught again, it can be stopped after its first second.
+  await until('the first second', async () => (await bar.text()).startsWith('00:01/'));
+  await bar.find({ css: 'button:enabled', text: '结束录制' });
+  await endRecording(app, bar);
+});
+
 async function startCapturing() {
   const fresh = await start();
   await until('ffmpeg to be found', () => fresh.setting('ffmpeg_installed'));
