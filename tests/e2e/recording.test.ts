@@ -87,7 +87,7 @@ test('the toolbar shapes the region and chooses a silent GIF', async () => {
 
   const { video, ...result } = await endRecording(app, await beginRecording(app, panel));
 
-  expect(result).toMatchObject({ success: true, format: 'gif' });
+  expect(result).toMatchObject({ success: true, format: 'gif', title: '视频裁剪' });
   expect(await probeMedia(video)).toMatchObject({ width: 640, height: 360, hasSound: false });
 });
 

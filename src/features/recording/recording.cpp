@@ -251,7 +251,6 @@ Result<> Recording::stop() {
   context_.panels.recording.hide_fullscreen_panel();
 
   video_export::EditorWindow editor(context_);
-  if (stopped.format.find("gif") != std::string::npos) editor.set_title("GIF编辑");
   ++takes_being_finished_;
   stopped.recorder->run(
       [stopped_at, ffmpeg = sidecar_.path()](ScreenRecorder& recorder) {
