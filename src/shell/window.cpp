@@ -216,12 +216,21 @@ void Window::once(std::string event, Handler handler) {
   once_handlers_.emplace(std::move(event), std::move(handler));
 }
 
+void Window::announce_again() {
+  registry_.tasks_.post([&registry = registry_, label = label_] {
+    Window* window = registry.find(label);
+    if (!window) return;
+    for (const std::string& event : window->announced_) registry.run_once_handlers(*window, event);
+  });
+}
+
 void Window::on_closed(std::function<void()> handler) {
   closed_handlers_.push_back(std::move(handler));
 }
 
 // A page that is merely reloaded after a crash often comes up without the bridge's script.
 void Window::reload() {
+  announced_.clear();
   if (page_) page_->deleteLater();
   page_ = new Page(registry_.profile_, registry_.commands_, label_, view_.get());
   view_->setPage(page_);

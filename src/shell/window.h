@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ class Window {
 
   // Runs `handler` the first time that this window's own page emits `event`.
   void once(std::string event, Handler handler);
+  // For a window that is asked for again: what its page has announced so far counts once more,
+  // for the handlers added before the event loop's next turn.
+  void announce_again();
 
   // Runs when the window has been closed, by whatever route; not at exit.
   void on_closed(std::function<void()> handler);
@@ -127,6 +131,8 @@ class Window {
   std::unique_ptr<View> view_;
   Page* page_ = nullptr;
   std::multimap<std::string, Handler> once_handlers_;
+  // The events that the page has emitted since it was loaded.
+  std::set<std::string> announced_;
   std::vector<std::function<void()>> closed_handlers_;
 };
 

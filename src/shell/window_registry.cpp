@@ -70,10 +70,15 @@ void WindowRegistry::emit_all(const std::string& event, const Json& payload) {
 void WindowRegistry::emit_from(Window& sender, const std::string& event, const Json& payload,
                                const std::optional<std::string>& target) {
   deliver(event, payload, target);
+  sender.announced_.insert(event);
+  run_once_handlers(sender, event);
+}
+
+void WindowRegistry::run_once_handlers(Window& window, const std::string& event) {
   std::vector<Window::Handler> due;
-  while (auto entry = sender.once_handlers_.extract(event))
+  while (auto entry = window.once_handlers_.extract(event))
     due.push_back(std::move(entry.mapped()));
-  for (const auto& handler : due) handler(sender);
+  for (const auto& handler : due) handler(window);
 }
 
 void WindowRegistry::set_page_info(const Json& info) {

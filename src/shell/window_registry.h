@@ -58,6 +58,7 @@ class WindowRegistry {
   friend class Window;
 
   void request_close(Window& window);
+  void run_once_handlers(Window& window, const std::string& event);
   void report_crash(Window& window, int exit_code);
   void deliver(const std::string& event, const Json& payload,
                const std::optional<std::string>& target);

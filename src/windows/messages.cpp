@@ -1,5 +1,8 @@
 #include "windows/messages.h"
 
+#include <deque>
+#include <vector>
+
 #include "shell/commands.h"
 #include "windows/windows.h"
 
@@ -12,20 +15,9 @@ class MessageWindows final : public Messages {
       : windows_(windows), registry_(registry) {}
 
   void show_toast_window(ToastData toast) override {
-    latest_toast_ = std::move(toast);
-    // Each window costs a process, and a burst of failures must not start hundreds.
-    if (windows_.find(loading_toast_)) return;
     Window& built = windows_.build(WindowKind::kToast);
-    loading_toast_ = built.label();
-    built.once("page_loaded", [this](Window& window) {
-      loading_toast_.clear();
-      // Toasts lie on top of each other, so all show the latest.
-      registry_.emit_all("toast_panel",
-                         {{"toastType", latest_toast_.type}, {"message", latest_toast_.message}});
-      keep_above_capture(window);
-      window.show();
-      close_covered_toasts();
-    });
+    unshown_.push_back({built.label(), std::move(toast)});
+    built.once("page_loaded", [this](Window& window) { appear(window); });
   }
 
   void show_modal_window(const std::string& label, ModalData modal) override {
@@ -43,6 +35,28 @@ class MessageWindows final : public Messages {
   }
 
  private:
+  struct Unshown {
+    std::string label;
+    ToastData toast;
+  };
+
+  // Messages go out in the order they were asked for. A toast whose page is still loading has
+  // been overtaken: its message is sent all the same, but its window would only cover this one.
+  void appear(Window& window) {
+    while (!unshown_.empty()) {
+      Unshown next = std::move(unshown_.front());
+      unshown_.pop_front();
+      // Toasts lie on top of each other, so all show the latest.
+      registry_.emit_all("toast_panel",
+                         {{"toastType", next.toast.type}, {"message", next.toast.message}});
+      if (next.label == window.label()) break;
+      if (Window* overtaken = windows_.find(next.label)) overtaken->close();
+    }
+    keep_above_capture(window);
+    window.show();
+    close_covered_toasts(window);
+  }
+
   void keep_above_capture(Window& toast) const {
     using enum WindowKind;
     for (const WindowKind kind : {kScreenshotPanel, kRecordingPanel, kScrollPanel}) {
@@ -51,17 +65,19 @@ class MessageWindows final : public Messages {
     }
   }
 
-  // The one before the newest stays, so that there is no gap while the newest is being painted.
-  void close_covered_toasts() {
-    const auto oldest_first = registry_.with_prefix(window_row(WindowKind::kToast).label);
-    for (std::size_t index = 0; index + 2 < oldest_first.size(); ++index)
-      oldest_first[index]->close();
+  // Each window costs a process. The one just below the newest stays, so that there is no gap
+  // while the newest is being painted; those still loading above it are newer still.
+  void close_covered_toasts(const Window& newest) {
+    std::vector<Window*> below;
+    for (Window* toast : registry_.with_prefix(window_row(WindowKind::kToast).label)) {
+      if (toast->label() < newest.label()) below.push_back(toast);
+    }
+    for (std::size_t index = 0; index + 1 < below.size(); ++index) below[index]->close();
   }
 
   Windows& windows_;
   WindowRegistry& registry_;
-  ToastData latest_toast_;
-  std::string loading_toast_;
+  std::deque<Unshown> unshown_;
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ Windows::Windows(WindowRegistry& registry, platform::Display& display, const Sto
 Window& Windows::build(WindowKind kind, WindowRequest request) {
   const WindowRow& row = window_row(kind);
   if (request.label.empty()) request.label = label_for(row);
-  if (Window* existing = find(request.label)) return *existing;
+  Window* existing = find(request.label);
+  if (existing && row.label.ends_with('_')) return *existing;
 
   const double factor = row.scaled ? store_.number("system_font_scale_factor", 1.0) : 1.0;
   LogicalSize size =
@@ -46,6 +47,16 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
   PhysicalRect bounds = place_window(row.placement, size, monitor);
   if (request.position) bounds = PhysicalRect::at(*request.position, bounds.size());
 
+  if (existing) {
+    // One that lingers, such as the bar of a recording that was stopped from elsewhere. It moves
+    // where it was asked for, and its caller hears that the page is there, as from a new one.
+    existing->set_bounds(request.bounds.value_or(bounds));
+    existing->set_scale_factor(monitor.scale_factor);
+    existing->announce_again();
+    if (row.opening != Opening::kHidden) existing->show();
+    if (row.opening == Opening::kFocused) existing->focus();
+    return *existing;
+  }
   Window& window = registry_.open({.label = request.label,
                                    .route = std::string(row.route),
                                    .title = std::string(row.title),
@@ -69,9 +80,20 @@ Window* Windows::find(WindowKind kind) const {
   return find(window_row(kind).label);
 }
 
+void Windows::on_reopened(WindowKind kind, Window::Handler handler) {
+  reopened_handlers_.emplace(kind, std::move(handler));
+}
+
 void Windows::create_window(const std::string& label) {
   log::info("[create_window] {}", label);
-  if (Window* existing = find(label)) return existing->focus();
+  if (Window* existing = find(label)) {
+    existing->show();
+    existing->focus();
+    for (const auto& [kind, handler] : reopened_handlers_) {
+      if (window_row(kind).label == label) handler(*existing);
+    }
+    return;
+  }
   for (const WindowKind kind : kOpenedByLabel) {
     if (window_row(kind).label == label) build(kind);
   }

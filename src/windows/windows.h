@@ -30,17 +30,20 @@ class Windows {
   Windows(WindowRegistry& registry, platform::Display& display, const Store& store);
 
   // The page only starts loading once the caller is back in the event loop, so handlers added
-  // right after this miss nothing. When the label is taken, that window is returned as it is.
+  // right after this miss nothing. A label that is taken gives that window: as it is when the
+  // label was the caller's own, else placed anew, with its page's announcements repeated.
   Window& build(WindowKind kind, WindowRequest request = {});
 
   // Runs after each build of that kind, whoever asked for it.
   void on_built(WindowKind kind, Window::Handler handler);
+  // Runs when `create_window` shows again a window of that kind that was open already.
+  void on_reopened(WindowKind kind, Window::Handler handler);
 
   // Null when there is none.
   Window* find(WindowKind kind) const;
   Window* find(std::string_view label) const { return registry_.find(label); }
 
-  // Opens one of the settings-type windows, or focuses any window that is open.
+  // Opens one of the settings-type windows, or shows and focuses any window that is open.
   void create_window(const std::string& label);
 
   // Shows and focuses.
@@ -61,6 +64,7 @@ class Windows {
   platform::Display& display_;
   const Store& store_;
   std::multimap<WindowKind, Window::Handler> built_handlers_;
+  std::multimap<WindowKind, Window::Handler> reopened_handlers_;
 };
 
 }  // namespace korvo

@@ -1,5 +1,5 @@
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { describe, expect, test } from 'vitest';
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { describe, expect, onTestFinished, test } from 'vitest';
 import {
   type App,
   type Colour,
@@ -93,12 +93,28 @@ describe('with our own frames, on two monitors at 150%', async () => {
     await desktop.press('Escape');
     await tablet.gone();
 
-    await choose(app, '../store.json');
+    await expect(choose(app, '../store.json')).rejects.toThrow('未找到对应的模型配置');
     await app.toast('带壳截图失败');
     await expect(choose(app, 'Dell.png', -5)).rejects.toThrow('未找到对应的显示器');
     await expect(
       app.invoke('mobile_wrap_screenshot_event', { wrapName: 'Dell.png', label: tablet.label }),
     ).rejects.toThrow('未找到手机模型窗口');
+  });
+
+  test('a choice that fails is told to the chooser, which stays hidden for another', async () => {
+    const drawn = app.path('Wrappers', 'drawn');
+    rmSync(drawn, { recursive: true, force: true });
+    writeFileSync(drawn, 'in the way');
+    onTestFinished(() => rmSync(drawn));
+    await clickModel(app, 'iPhone 13 ProMax');
+    await app.toast('手机带壳截图窗口打开失败');
+    const chooser = await app.hiddenWindow('choose_wrap_window');
+    await chooser.gone();
+    expect(await app.windowLabels()).toContain('choose_wrap_window');
+
+    await app.invoke('open_choose_wrap_event');
+    await chooser.shown();
+    await app.invoke('close_panel', { label: chooser.label });
   });
 });
 

@@ -165,7 +165,7 @@ test('the toolbar shapes the region and chooses a silent GIF', async () => {
 
   const { video, ...result } = await endRecording(app, await beginRecording(app, panel));
 
-  expect(result).toMatchObject({ success: true, format: 'gif' });
+  expect(result).toMatchObject({ success: true, format: 'gif', title: '视频裁剪' });
   expect(await probeMedia(video)).toMatchObject({ width: 640, height: 360, hasSound: false });
 });
 
@@ -219,6 +219,25 @@ test.each([
   const panel = await chooseRecordingRegion(app, desktop, REGION);
   await leave();
   await panel.gone();
+});
+
+test('a bar left over from a recording that was stopped elsewhere serves the next one', async () => {
+  const starts = await app.main.record('start_screen_recording_event');
+  const left = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  await app.invoke('stop_screen_recording_event');
+  const editor = await app.window('video_crop_window_');
+  await app.invoke('close_panel', { label: editor.label });
+  await editor.gone();
+  expect(await left.isVisible()).toBe(true);
+
+  await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  await until('the bar to start again', () => starts.length === 2);
+  const bar = await app.window('recorder_bar_panel');
+  await bar.focused();
+  // Counted from naught again, it can be stopped after its first second.
+  await until('the first second', async () => (await bar.text()).startsWith('00:01/'));
+  await bar.find({ css: 'button:enabled', text: '结束录制' });
+  await endRecording(app, bar);
 });
 
 async function startCapturing() {

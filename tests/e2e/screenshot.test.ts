@@ -123,6 +123,33 @@ test('a click takes the upper of two windows, and a double click copies it', asy
   await expectCopy(panel, upper, () => desktop.click({ x: 700, y: 600 }, { count: 2 }));
 });
 
+test('a window without a title, such as a dock, is no snap target here nor for a recording', async () => {
+  const below = await desktop.showPicture(Picture.pattern(500, 400, 1), { x: 400, y: 300 });
+  const dockColour: Colour = [40, 40, 40];
+  const dock = desktop.start(
+    ...['feh', '--borderless', '--geometry', '300x200+600+500', '--title', ''],
+    Picture.solid(300, 200, dockColour).write(desktop.path('dock.png')),
+  );
+  onTestFinished(async () => {
+    await Promise.all([below.close(), dock.stop()]);
+  });
+  const spot = { x: 700, y: 600 };
+  await expect.poll(() => desktop.screen.colourAt(spot)).toEqual(dockColour);
+  const under = await desktop.screen.capture(below.bounds);
+
+  const panel = await startScreenshot(app, desktop);
+  await expectCopy(panel, under, () => desktop.click(spot, { count: 2 }));
+
+  await until('ffmpeg to be found', () => app.setting('ffmpeg_installed'));
+  await desktop.press('alt+r');
+  const recording = await app.window('screen_recording_panel_all');
+  await recording.page.waitForSelector('#operation-btn');
+  await desktop.click(spot);
+  await recording.find('500*400');
+  await app.invoke('hide_fullscreen_panel', { panelType: 'screen_recording', flag: '' });
+  await recording.gone();
+});
+
 test('the handles resize and flip the region, and its body moves it', async () => {
   const panel = await select({ x: 400, y: 400, width: 200, height: 100 });
   await desktop.drag({ x: 600, y: 500 }, { x: 700, y: 560 });

@@ -6,7 +6,7 @@ import {
   symlinkSync,
   writeFileSync,
 } from 'node:fs';
-import { expect, test } from 'vitest';
+import { expect, onTestFinished, test } from 'vitest';
 import { launch, Picture, startDesktop, startScreenshot, startStandIn, until } from './harness';
 
 const desktop = await startDesktop({ monitors: 2, sound: false });
@@ -35,6 +35,26 @@ test.each([
   const toast = await app.window('toast_window_');
   expect(await toast.bounds()).toEqual({ x, y: 100, width: 300, height: 60 });
   await toast.gone();
+});
+
+test('every toast is shown in its turn, also while one is loading or never loads', async () => {
+  const noToast = async () =>
+    !(await app.windowLabels()).some((label) => label.startsWith('toast_window_'));
+  const shows = async (...messages: string[]) => {
+    for (const message of messages) await app.toast(message);
+    const toast = await app.window('toast_window_');
+    await toast.find(messages.at(-1) as string);
+    await until('the toasts to close themselves', noToast);
+  };
+  await Promise.all([showToast('已复制到剪贴板'), showToast('保存失败')]);
+  await shows('已复制到剪贴板', '保存失败');
+
+  const hold = await app.holdNextPage();
+  onTestFinished(hold.release);
+  await showToast('卡住了');
+  await until('the held toast', async () => !(await noToast()));
+  await showToast('下一个');
+  await shows('卡住了', '下一个');
 });
 
 test('a capture panel keeps its scale under Ctrl and the wheel, and does not cover a toast', async () => {

@@ -1,5 +1,5 @@
 import { expect, test } from 'vitest';
-import { type App, type AppWindow, launch, startDesktop } from './harness';
+import { type App, type AppWindow, launch, startDesktop, until } from './harness';
 
 const desktop = await startDesktop({ sound: false });
 // Another program was here first.
@@ -76,6 +76,22 @@ test('a suggestion that failed to register stays refused once the other program 
   await settings.click('Ctrl+Alt+R 冲突');
   await says(settings, '该快捷键与其他应用冲突');
   expect(await app.setting('shortcut_recording')).toBe(fallback);
+});
+
+test('an open window that was hidden comes back with the focus, the settings read afresh', async () => {
+  await hideMain(app);
+  await app.invoke('create_window', { label: 'main' });
+  await app.main.focused();
+
+  const settings = await openSettings();
+  await settings.invoke('window.hide');
+  await settings.gone();
+  await app.set({ show_shortcut_conflict_tip: true });
+  const refreshes = await settings.record('refresh');
+  await app.invoke('create_window', { label: 'shortcut_window' });
+  await settings.focused();
+  await until('the page to be told', () => refreshes.length === 1);
+  expect(await app.setting('show_shortcut_conflict_tip')).toBe(false);
 });
 
 test('shortcuts work under Caps Lock and Num Lock', async () => {

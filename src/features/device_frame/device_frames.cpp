@@ -37,7 +37,7 @@ void DeviceFrames::open_chooser() {
 void DeviceFrames::choose(const std::string& name, bool is_mobile, PhysicalPoint cursor,
                           Reply<> reply) {
   log::info("带壳截图选择模型: {}", name);
-  // From here on a failure is the user's to see, not the page's.
+  // The user sees the failure; the chooser, told of it, stays hidden for the next try.
   const Reply<> end = [=, this](Result<> outcome) {
     if (!outcome) {
       log::error("{}: {}", is_mobile ? "手机带壳截图窗口打开失败" : "PC带壳截图失败",
@@ -46,7 +46,7 @@ void DeviceFrames::choose(const std::string& name, bool is_mobile, PhysicalPoint
     } else if (!is_mobile) {
       log::info("PC带壳截图成功: {}", name);
     }
-    reply({});
+    reply(outcome);
   };
   const Result<ModelConfig> model = find_model(name);
   if (!model) return end(fail(model.error()));

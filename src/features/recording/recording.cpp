@@ -257,7 +257,6 @@ Result<> Recording::stop() {
   context_.panels.recording.hide_fullscreen_panel();
 
   video_export::EditorWindow editor(context_);
-  if (stopped.format.find("gif") != std::string::npos) editor.set_title("GIF编辑");
   ++takes_being_finished_;
   stopped.recorder->run(
       [stopped_at, ffmpeg = sidecar_.path(), format = stopped.format](ScreenRecorder& recorder) {
@@ -306,7 +305,6 @@ void Recording::reopen_unfinished(const Path& folder) {
         video_export::EditorWindow editor(context_, [folder](const video_export::EditorWindow&) {
           video_export::unmark(folder);
         });
-        if (recording->format.find("gif") != std::string::npos) editor.set_title("GIF编辑");
         editor.deliver(*recording);
       });
 }

@@ -16,7 +16,9 @@ Json window_positions(const platform::WindowList& window_list,
 
   if (const auto windows = window_list.visible_windows()) {
     for (const platform::DesktopWindow& window : *windows) {
-      if (!window.frame.empty()) add(window.title, window.frame, window.level);
+      // Without a title it is a dock, a bar or an overlay rather than a window to take.
+      if (!window.frame.empty() && !window.title.empty())
+        add(window.title, window.frame, window.level);
     }
   } else {
     log::error("枚举窗口失败");

@@ -13,8 +13,12 @@ Shortcuts::Shortcuts(Context& context, std::function<void(Shortcut)> on_press)
     : context_(context),
       hot_keys_(platform::make_hot_keys()),
       registry_(context.store, *hot_keys_, std::move(on_press)) {
-  context.windows.on_built(WindowKind::kShortcut,
-                           [this](Window& window) { settings_opened(window); });
+  context.windows.on_built(WindowKind::kShortcut, [this](Window& window) {
+    settings_opened();
+    // The page switches the shortcuts off while it records one, and may be closed just then.
+    window.on_closed([this] { register_global_shortcuts(); });
+  });
+  context.windows.on_reopened(WindowKind::kShortcut, [this](Window&) { settings_opened(); });
 }
 
 void Shortcuts::register_global_shortcuts() {
@@ -33,13 +37,13 @@ void Shortcuts::init_conflict_tip() {
   }
 }
 
-void Shortcuts::settings_opened(Window& window) {
+// The user is looking at the conflict now, and a page that was open reads the rows again.
+void Shortcuts::settings_opened() {
   if (context_.store.flag(kConflictTip)) {
     context_.store.set_store_value(kConflictTip, false);
     context_.registry.emit_to(kMainWindow, "sync_setting");
   }
-  // The page switches the shortcuts off while it records one, and may be closed just then.
-  window.on_closed([this] { register_global_shortcuts(); });
+  context_.registry.emit_to("shortcut_window", "refresh");
 }
 
 void Shortcuts::add_commands(Commands& commands) {

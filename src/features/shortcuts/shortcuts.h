@@ -22,7 +22,7 @@ class Shortcuts {
   void add_commands(Commands& commands);
 
  private:
-  void settings_opened(Window& window);
+  void settings_opened();
 
   Context& context_;
   std::unique_ptr<platform::HotKeys> hot_keys_;

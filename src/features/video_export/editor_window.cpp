@@ -48,10 +48,6 @@ void EditorWindow::await_page(Window& window, std::function<void(EditorWindow)> 
   });
 }
 
-void EditorWindow::set_title(const std::string& title) const {
-  if (Window* window = state_->registry.find(state_->label)) window->set_title(title);
-}
-
 void EditorWindow::deliver(Result<EditableRecording> recording) const {
   state_->data = video_crop_data(recording);
   state_->send_when_both_are_ready();

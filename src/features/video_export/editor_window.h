@@ -21,8 +21,6 @@ class EditorWindow {
   // Opens the window. `on_loaded` runs once its page is ready, if it ever is.
   explicit EditorWindow(Context& context, std::function<void(EditorWindow)> on_loaded = {});
 
-  void set_title(const std::string& title) const;
-
   // The page gets the recording, or the news of a failure, as soon as it is ready.
   void deliver(Result<EditableRecording> recording) const;
 

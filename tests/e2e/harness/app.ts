@@ -113,6 +113,11 @@ export class App {
     return until(`the page of "${label}"`, () => this.reach(label), { timeout: 2 * PATIENCE_MS });
   }
 
+  /** The next page to open loads only once `release` is called. */
+  holdNextPage() {
+    return this.pages.holdNextPage();
+  }
+
   /** The labels of all windows, on screen or not. */
   async windowLabels(): Promise<string[]> {
     return (await this.invoke<{ label: string }[]>('window.list')).map(({ label }) => label);

@@ -104,6 +104,11 @@ export class AppWindow {
     return (await this.desktop.screen.windows()).find(({ role }) => role === this.label)?.bounds;
   }
 
+  /** The title that the window manager shows; undefined while the window is not on screen. */
+  async title(): Promise<string | undefined> {
+    return (await this.desktop.screen.windows()).find(({ role }) => role === this.label)?.title;
+  }
+
   async isVisible(): Promise<boolean> {
     return (await this.bounds()) !== undefined;
   }

@@ -52,6 +52,33 @@ export class Pages {
     await this.browser?.disconnect();
   }
 
+  /**
+   * Keeps the next page that opens from loading at all, as a page that hangs would, until
+   * `release`. Those after it load as usual.
+   */
+  async holdNextPage(): Promise<{ release: () => Promise<void> }> {
+    const main = (await this.byLabel('main')) as Page;
+    const connection = (Reflect.get(main, '_client').call(main) as CDPSession).connection();
+    if (!connection) throw new Error('No connection to the browser');
+    const { sessionId } = await connection.send('Target.attachToBrowserTarget');
+    const session = connection.session(sessionId) as CDPSession;
+    let isHolding = false;
+    session.on('Target.attachedToTarget', ({ sessionId: page }) => {
+      if (!isHolding) isHolding = true;
+      else
+        connection
+          .session(page)
+          ?.send('Runtime.runIfWaitingForDebugger')
+          .catch(() => {});
+    });
+    await session.send('Target.setAutoAttach', {
+      autoAttach: true,
+      waitForDebuggerOnStart: true,
+      flatten: true,
+    });
+    return { release: () => session.detach() };
+  }
+
   private async labelOf(page: Page): Promise<string | undefined> {
     if (!this.labels.has(page)) {
       const label = await page.evaluate('globalThis.korvo?.label');

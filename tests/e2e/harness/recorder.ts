@@ -40,7 +40,7 @@ export async function beginRecording(app: App, panel: AppWindow): Promise<AppWin
   return bar;
 }
 
-/** Ends the recording on the bar and returns what the editor is told, closing the editor again. */
+/** Ends the recording on the bar and returns what the editor is told and its title, closing it again. */
 export async function endRecording(app: App, bar: AppWindow) {
   const results = await app.main.record<VideoCropData>('video_crop_data');
   await bar.click('结束录制');
@@ -48,7 +48,8 @@ export async function endRecording(app: App, bar: AppWindow) {
     timeout: 4 * PATIENCE_MS,
   });
   const editor = await app.window('video_crop_window_');
+  const title = await editor.title();
   await app.invoke('close_panel', { label: editor.label });
   await editor.gone();
-  return { ...result, video: join(result.outputPath, 'record.mp4') };
+  return { ...result, title, video: join(result.outputPath, 'record.mp4') };
 }

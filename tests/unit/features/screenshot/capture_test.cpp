@@ -62,7 +62,7 @@ TEST(CaptureDesktop, FailsWithTheReasonWhenNoMonitorAnswers) {
             fail("no access"));
 }
 
-TEST(SnapTargets, AreTheWindowsAndThenTheMonitorsFromTheDesktopsCorner) {
+TEST(SnapTargets, AreTheTitledWindowsAndThenTheMonitorsFromTheDesktopsCorner) {
   struct FakeList : platform::WindowList {
     Result<std::vector<DesktopWindow>> windows;
     Result<std::vector<DesktopWindow>> visible_windows() const override { return windows; }
@@ -72,7 +72,9 @@ TEST(SnapTargets, AreTheWindowsAndThenTheMonitorsFromTheDesktopsCorner) {
   list.windows = fail("no display");
   EXPECT_EQ(window_positions(list, kLayout), expected);
 
-  list.windows = std::vector{DesktopWindow{.title = "Notes", .frame = {-35, 2, 9, 8}, .level = 1}};
+  // A dock over it has no title, and is no target.
+  list.windows = std::vector{DesktopWindow{.frame = {-35, 0, 70, 4}, .level = 2},
+                             DesktopWindow{.title = "Notes", .frame = {-35, 2, 9, 8}, .level = 1}};
   expected.insert(expected.begin(), Json::array({"Notes", -5, 2, 9, 8, 1}));
   EXPECT_EQ(window_positions(list, kLayout), expected);
 }
