@@ -179,7 +179,13 @@ test('a truncated segment is a reported failure that keeps every source', async 
   truncateSync(segment, statSync(segment).size - 200);
 
   expect(await endRecording(app, bar)).toMatchObject({ success: false, outputPath: '' });
-  expect(readdirSync(folder)).toEqual(['segment_000.mp4', 'segment_001.mp4', 'speaker_record.wav']);
+  // Marked, so that the next start tries again rather than clear it away.
+  expect(readdirSync(folder)).toEqual([
+    '.unfinished.json',
+    'segment_000.mp4',
+    'segment_001.mp4',
+    'speaker_record.wav',
+  ]);
 });
 
 const REQUEST = {

@@ -182,7 +182,7 @@ test('a GIF recording goes from the bar through the editor into a file', async (
   await bar.click('结束录制');
 
   const editor = await app.window('video_crop_window_');
-  await desktop.windowTitled('GIF编辑');
+  await desktop.windowTitled('视频裁剪');
   await editor.find({ css: 'button:enabled', text: '导出' });
   const length = await editor.page.$eval('video', (video) => video.duration);
   const { duration, ...picture } = await probeMedia(await exportFrom(editor));
