@@ -233,13 +233,14 @@ function reportTimes(name: string, times: number[], floor: number) {
 
 test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
   const stage = await Stage.set(size);
-  const floors = new Map<WindowManager, number>();
+  // Under both window managers: the load of a shared machine moves a median of eleven runs.
+  const floorTimes: number[] = [];
   for (const manager of WINDOW_MANAGERS) {
     await stage.manageWith(manager);
-    const floor = median(await stage.floor());
-    floors.set(manager, floor);
-    report(`${size}, ${manager} openbox: a bare web view shows a bitmap (the floor)`, floor, 'ms');
+    floorTimes.push(...(await stage.floor()));
   }
+  const floor = median(floorTimes);
+  report(`${size}: a bare web view shows a bitmap on the key (the floor)`, floor, 'ms');
 
   await stage.startApplication();
   for (const manager of [...WINDOW_MANAGERS].reverse()) {
@@ -250,11 +251,7 @@ test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
       await stage.rest();
       return time;
     });
-    reportTimes(
-      `${size}, ${manager} openbox: shortcut to the dimmed desktop`,
-      times,
-      floors.get(manager) ?? Number.NaN,
-    );
+    reportTimes(`${size}, ${manager} openbox: shortcut to the dimmed desktop`, times, floor);
   }
 
   const copy = median(
@@ -266,7 +263,6 @@ test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
       return time;
     }),
   );
-  const floor = floors.get('project') ?? Number.NaN;
   report(`${size}: Enter to 1000x700 on the clipboard`, copy, 'ms');
   report('  over the floor', copy / floor, 'x', 1);
 });
