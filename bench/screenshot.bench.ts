@@ -26,6 +26,8 @@ const PAPERS = [255, 232];
 const MARK_SIZE = 24;
 const SELECTION = { from: { x: 200, y: 200 }, to: { x: 1200, y: 900 } };
 const FAST = { interval: 1 };
+/** Several frames of the compositor. */
+const LASTING_MS = 60;
 /** The stock configuration, as a user has it, and the project's, as the tests have it. */
 const WINDOW_MANAGERS = ['stock', 'project'] as const;
 type WindowManager = (typeof WINDOW_MANAGERS)[number];
@@ -106,7 +108,7 @@ class Stage {
     );
     await this.desktop.moveTo(SELECTION.from);
     for (const close of this.shown) await close();
-    this.shown = [page.stop, small.close];
+    this.shown = [page.stop, small.close, mark.close];
     this.mark = mark.close;
     return paper;
   }
@@ -122,10 +124,9 @@ class Stage {
     await once(view.stdout, 'data');
     const times = await timesOf(async () => {
       await this.repaint();
-      const time = await timed(async () => {
-        await this.desktop.screen.tap('alt', 'z');
-        await this.shows('the bitmap', ([red]) => red === dim(PAPERS[0]));
-      });
+      const start = performance.now();
+      await this.desktop.screen.tap('alt', 'z');
+      const time = (await this.lastsFrom('the bitmap', ([red]) => red === dim(PAPERS[0]))) - start;
       view.stdin.write('h');
       await this.pause();
       return time;
@@ -153,16 +154,12 @@ class Stage {
    */
   async freeze(): Promise<number> {
     const paper = await this.repaint();
-    const { screen } = this.desktop;
-    return timed(async () => {
-      await screen.tap('alt', 'z');
-      await until('the panel', () => this.isPanelMapped(), FAST);
-      await this.mark?.();
-      await this.shows(
-        'the dimmed mark',
-        ([red, green]) => red < 10 && Math.abs(green - dim(paper)) <= 2,
-      );
-    });
+    const start = performance.now();
+    await this.desktop.screen.tap('alt', 'z');
+    await until('the panel', () => this.isPanelMapped(), FAST);
+    await this.mark?.();
+    const frozen = ([red, green]: Colour) => red < 10 && Math.abs(green - dim(paper)) <= 2;
+    return (await this.lastsFrom('the dimmed mark', frozen)) - start;
   }
 
   private async isPanelMapped() {
@@ -213,6 +210,24 @@ class Stage {
 
   private shows(what: string, holds: (colour: Colour) => boolean) {
     return until(what, async () => holds(await this.desktop.screen.colourAt(this.probe)), FAST);
+  }
+
+  /**
+   * When the probe began to show what it has shown ever since, for longer than a compositor's
+   * frames: the dimming over a mark that the compositor has not yet taken away lasts only one.
+   */
+  private lastsFrom(what: string, holds: (colour: Colour) => boolean): Promise<number> {
+    let since: number | undefined;
+    return until(
+      what,
+      async () => {
+        const now = performance.now();
+        if (!holds(await this.desktop.screen.colourAt(this.probe))) since = undefined;
+        else since ??= now;
+        return since !== undefined && now - since >= LASTING_MS && since;
+      },
+      FAST,
+    );
   }
 }
 
