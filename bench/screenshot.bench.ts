@@ -1,6 +1,6 @@
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'vitest';
 import {
@@ -13,65 +13,127 @@ import {
   startDesktop,
   until,
 } from '../tests/e2e/harness';
-import { medianTime, memoryMb, report, timed } from './runner';
+import { median, memoryMb, report, timed } from './runner';
 
 const RUNS = 11;
 /** Between two captures, as with a user: what the last one left to do in the background is done. */
 const PAUSE_MS = 1200;
-const PAPER: Colour = [240, 240, 240];
-const BITMAP: Colour = [0, 90, 200];
-const MARKER: Colour = [0, 255, 0];
+/** The panel's dimming lets this much of the desktop through. */
+const DIMMED = 0.7;
+/** Two shades of paper, one after the other, so that only a fresh capture can show the right one. */
+const PAPERS = [255, 232];
+/** A mark on the page, taken away once the capture is done, so that its dimmed colour shows the frozen desktop. */
+const MARK_SIZE = 24;
 const SELECTION = { from: { x: 200, y: 200 }, to: { x: 1200, y: 900 } };
 const FAST = { interval: 1 };
+/** Several frames of the compositor. */
+const LASTING_MS = 60;
+/** The stock configuration, as a user has it, and the project's, as the tests have it. */
+const WINDOW_MANAGERS = ['stock', 'project'] as const;
+type WindowManager = (typeof WINDOW_MANAGERS)[number];
 
 execFileSync('scripts/build', ['--target', 'korvo-bare-view'], { stdio: 'inherit' });
 
-/** Lines of print on paper, so that encoding costs what it does on a real desktop. */
-const printedPage = () =>
-  Picture.draw(1920, 1080, (x, y) => {
+/** Lines of print with white margins, so that encoding costs what it does on a real desktop. */
+const textPage = (width: number, height: number, paper: number) =>
+  Picture.draw(width, height, (x, y) => {
     const grain = Math.imul(x * 7919 + y * 104729, 2654435761) >>> 24;
-    const isInk = y % 24 > 11 && x % 64 < 56 && grain < 80;
-    return isInk ? [grain * 2, grain * 2, grain * 2] : PAPER;
+    const isText = x > width * 0.15 && x < width * 0.85 && y % 24 > 11 && x % 64 < 56;
+    return isText && grain < 80 ? [grain * 2, grain * 2, grain * 2] : [paper, paper, paper];
   });
 
-/** A screen with a bare application on it: an attached debugger would cost time and memory. */
+const dim = (paper: number) => Math.round(paper * DIMMED);
+
+/**
+ * A desktop as a user has it: another program's text page covers it, and the pointer rests on a
+ * small window of another program. The application is measured from outside, bare: an attached
+ * debugger would cost time and memory.
+ */
 class Stage {
-  /** On paper, in the last rows to be drawn, and outside every selection and window. */
+  /** In a white margin of the page, far from the pointer. */
   private readonly probe: Point;
+  private readonly pages: string[];
+  /** What closes the windows of the last repaint. */
+  private shown: (() => Promise<void>)[] = [];
+  private runs = 0;
+  private managers = 0;
+  private mark?: () => Promise<void>;
+  private panel?: number;
 
   private constructor(readonly desktop: Desktop) {
     const { width, height } = desktop.screen.bounds;
-    this.probe = { x: width - 50, y: height - 20 };
+    this.probe = { x: width - 40, y: height - 40 };
+    this.pages = PAPERS.map((paper, index) =>
+      textPage(width, height, paper).write(desktop.path(`page-${index}.png`)),
+    );
   }
 
   static async set(size: `${number}x${number}`) {
-    const desktop = await startDesktop({ size, sound: false });
-    await desktop.paint(printedPage());
-    // What lies under the pointer is not dimmed; without a window that would be the whole monitor.
-    await desktop.showPicture(Picture.solid(300, 200, PAPER), { x: 100, y: 100 });
-    return new Stage(desktop);
+    return new Stage(await startDesktop({ size, sound: false }));
   }
 
-  async floor(): Promise<number> {
+  /** Replaces the window manager; the project's is the one that the desktop starts with. */
+  async manageWith(manager: WindowManager) {
+    const started = this.desktop.path(`managed-${this.managers++}`);
+    const config = manager === 'stock' ? [] : ['--config-file', 'scripts/desktop.d/openbox.xml'];
+    this.desktop.start('openbox', '--replace', ...config, '--startup', `touch ${started}`);
+    await until('the window manager', () => existsSync(started));
+  }
+
+  /** The next page, freshly painted, with the small window on top of it. */
+  async repaint() {
     const { width, height } = this.desktop.screen.bounds;
-    const file = Picture.solid(width, height, BITMAP).write(this.desktop.path('bitmap.png'));
-    const view = spawn('build/korvo-bare-view', [file], {
+    const index = this.runs++ % PAPERS.length;
+    const paper = PAPERS[index];
+    const geometry = `${width}x${height}+0+0`;
+    const page = this.desktop.start(
+      'feh',
+      '--borderless',
+      '--geometry',
+      geometry,
+      this.pages[index],
+    );
+    await this.shows('the page', ([red]) => red === paper);
+    const small = await this.desktop.showPicture(Picture.solid(300, 200, [paper, 0, 0]), {
+      x: 100,
+      y: 100,
+    });
+    const { x, y } = this.probe;
+    const mark = await this.desktop.showPicture(
+      Picture.solid(MARK_SIZE, MARK_SIZE, [0, paper, 0]),
+      {
+        x: x - MARK_SIZE / 2,
+        y: y - MARK_SIZE / 2,
+      },
+    );
+    await this.desktop.moveTo(SELECTION.from);
+    for (const close of this.shown) await close();
+    this.shown = [page.stop, small.close, mark.close];
+    this.mark = mark.close;
+    return paper;
+  }
+
+  /** The same engine showing a ready-made, dimmed picture on the same shortcut. */
+  async floor(): Promise<number[]> {
+    const { width, height } = this.desktop.screen.bounds;
+    const bitmap = textPage(width, height, dim(PAPERS[0])).write(this.desktop.path('bitmap.png'));
+    const view = spawn('build/korvo-bare-view', [bitmap], {
       env: this.desktop.env,
       stdio: ['pipe', 'pipe', 'ignore'],
     });
     await once(view.stdout, 'data');
-    const time = await medianTime(RUNS, async () => {
-      const time = await timed(async () => {
-        view.stdin.write('s');
-        await this.shows('the bitmap', ([red]) => red === BITMAP[0]);
-      });
+    const times = await timesOf(async () => {
+      await this.repaint();
+      const start = performance.now();
+      await this.desktop.screen.tap('alt', 'z');
+      const time = (await this.lastsFrom('the bitmap', ([red]) => red === dim(PAPERS[0]))) - start;
       view.stdin.write('h');
-      await sleep(PAUSE_MS);
+      await this.pause();
       return time;
     });
     view.stdin.end();
     await once(view, 'exit');
-    return time;
+    return times;
   }
 
   async startApplication() {
@@ -86,22 +148,25 @@ class Stage {
   }
 
   /**
-   * From the shortcut to the frozen, dimmed desktop. A marker is taken away as soon as the panel is
-   * mapped, so that its dimmed colour can only come from the frozen picture.
+   * From the shortcut to the frozen, dimmed desktop, as the pixels of the screen show it. The panel
+   * dims whatever lies under it before its picture is painted, so the mark under the probe is taken
+   * away as soon as the panel is mapped: its dimmed colour can then only come from the capture.
    */
   async freeze(): Promise<number> {
-    const { desktop, probe } = this;
-    const marker = await desktop.showPicture(Picture.solid(16, 16, MARKER), probe);
-    await desktop.moveTo(SELECTION.from);
-    return timed(async () => {
-      await desktop.screen.tap('alt', 'z');
-      await until('the panel', () => this.isOpen('screenshot_panel'), FAST);
-      await marker.close();
-      await this.shows(
-        'the dimmed marker',
-        ([red, green]) => red === 0 && green > 0 && green < 220,
-      );
-    });
+    const paper = await this.repaint();
+    const start = performance.now();
+    await this.desktop.screen.tap('alt', 'z');
+    await until('the panel', () => this.isPanelMapped(), FAST);
+    await this.mark?.();
+    const frozen = ([red, green]: Colour) => red < 10 && Math.abs(green - dim(paper)) <= 2;
+    return (await this.lastsFrom('the dimmed mark', frozen)) - start;
+  }
+
+  private async isPanelMapped() {
+    if (this.panel !== undefined) return this.desktop.screen.isViewable(this.panel);
+    const windows = await this.desktop.screen.windows();
+    this.panel = windows.find(({ role }) => role.startsWith('screenshot_panel'))?.id;
+    return this.panel !== undefined;
   }
 
   async cancel() {
@@ -131,7 +196,12 @@ class Stage {
 
   async rest() {
     await until('the toast to go', async () => !(await this.isOpen('toast')));
-    await sleep(PAUSE_MS);
+    await this.pause();
+  }
+
+  /** A user's pause varies, and so does what is still going on when the next key comes. */
+  private pause() {
+    return sleep(800 + ((this.runs * 173) % 700));
   }
 
   private async isOpen(label: string) {
@@ -141,35 +211,75 @@ class Stage {
   private shows(what: string, holds: (colour: Colour) => boolean) {
     return until(what, async () => holds(await this.desktop.screen.colourAt(this.probe)), FAST);
   }
+
+  /**
+   * When the probe began to show what it has shown ever since, for longer than a compositor's
+   * frames: the dimming over a mark that the compositor has not yet taken away lasts only one.
+   */
+  private lastsFrom(what: string, holds: (colour: Colour) => boolean): Promise<number> {
+    let since: number | undefined;
+    return until(
+      what,
+      async () => {
+        const now = performance.now();
+        if (!holds(await this.desktop.screen.colourAt(this.probe))) since = undefined;
+        else since ??= now;
+        return since !== undefined && now - since >= LASTING_MS && since;
+      },
+      FAST,
+    );
+  }
 }
 
-let floorAt1080 = Number.NaN;
+/** The times of RUNS runs, after one to warm up. */
+async function timesOf(measure: () => Promise<number>): Promise<number[]> {
+  await measure();
+  const times = [];
+  for (let run = 0; run < RUNS; run++) times.push(await measure());
+  return times;
+}
+
+function reportTimes(name: string, times: number[], floor: number) {
+  report(`${name}, median`, median(times), 'ms');
+  report(`${name}, slowest`, Math.max(...times), 'ms');
+  report('  median over the floor', median(times) / floor, 'x', 1.3);
+  report('  slowest over the floor', Math.max(...times) / floor, 'x', 2);
+}
 
 test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
   const stage = await Stage.set(size);
-  const floor = await stage.floor();
-  if (size === '1920x1080') floorAt1080 = floor;
-  report(`${size}: a bare web view shows a bitmap (the floor)`, floor, 'ms');
+  // Under both window managers: the load of a shared machine moves a median of eleven runs.
+  const floorTimes: number[] = [];
+  for (const manager of WINDOW_MANAGERS) {
+    await stage.manageWith(manager);
+    floorTimes.push(...(await stage.floor()));
+  }
+  const floor = median(floorTimes);
+  report(`${size}: a bare web view shows a bitmap on the key (the floor)`, floor, 'ms');
 
   await stage.startApplication();
-  const freeze = await medianTime(RUNS, async () => {
-    const time = await stage.freeze();
-    await stage.cancel();
-    await stage.rest();
-    return time;
-  });
-  report(`${size}: shortcut to the dimmed desktop`, freeze, 'ms');
-  report(`${size}: the same, over the floor`, freeze / floor, 'x', 2);
+  for (const manager of [...WINDOW_MANAGERS].reverse()) {
+    await stage.manageWith(manager);
+    const times = await timesOf(async () => {
+      const time = await stage.freeze();
+      await stage.cancel();
+      await stage.rest();
+      return time;
+    });
+    reportTimes(`${size}, ${manager} openbox: shortcut to the dimmed desktop`, times, floor);
+  }
 
-  const copy = await medianTime(RUNS, async () => {
-    await stage.freeze();
-    const time = await stage.copy();
-    await sleep(PAUSE_MS);
-    await stage.rest();
-    return time;
-  });
+  const copy = median(
+    await timesOf(async () => {
+      await stage.freeze();
+      const time = await stage.copy();
+      await sleep(PAUSE_MS);
+      await stage.rest();
+      return time;
+    }),
+  );
   report(`${size}: Enter to 1000x700 on the clipboard`, copy, 'ms');
-  report(`${size}: the same, over the floor at 1920x1080`, copy / floorAt1080, 'x', 2);
+  report('  over the floor', copy / floor, 'x', 1);
 });
 
 test('memory over many captures', async () => {

@@ -1,7 +1,7 @@
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'vitest';
 import { centre, EXECUTABLE, startDesktop, until } from '../tests/e2e/harness';
-import { cpuSeconds, medianTime, memoryMb, report, timed } from './runner';
+import { cpuSeconds, medianTime, memoryMb, memoryMbByKind, report, timed } from './runner';
 
 /** Until then the pages are still collecting the garbage of their start. */
 const SETTLE_MS = 30_000;
@@ -38,5 +38,6 @@ test('cost while idle and hidden', async () => {
     '%',
     0.5,
   );
-  report('idle memory, PSS of all processes', memoryMb(pid), 'MB', 300);
+  report('idle memory, PSS of all processes', memoryMb(pid), 'MB', 220);
+  for (const [kind, { count, mb }] of memoryMbByKind(pid)) report(`  ${count} ${kind}`, mb, 'MB');
 });

@@ -1,7 +1,8 @@
 // The floor that the screenshot panel is measured against: the same engine, with a hidden window
 // that does nothing but show a ready-made bitmap of the screen's size.
 //
-// korvo-bare-view PICTURE; each "s" on standard input shows it afresh, and each "h" hides it.
+// korvo-bare-view PICTURE; each Alt+Z shows it afresh, as the shortcut shows the panel, and each
+// "h" on standard input hides it.
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "imaging/codec.h"
+#include "platform/hot_keys.h"
 #include "shell/schemes.h"
 #include "shell/web_engine.h"
 
@@ -51,11 +53,13 @@ int main(int argc, char** argv) {
     QTimer::singleShot(300, &view, &QWidget::hide);
   };
 
+  const auto hot_keys = platform::make_hot_keys();
+  if (!hot_keys->grab({.alt = true, .key = "Z"}, show)) return 1;
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&input, &QSocketNotifier::activated, [&] {
     char order = 0;
     if (::read(STDIN_FILENO, &order, 1) != 1) return QCoreApplication::exit();
-    order == 's' ? show() : hide();
+    hide();
   });
   return engine.run();
 }

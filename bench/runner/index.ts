@@ -1,2 +1,9 @@
 export { median, medianTime, report, timed } from './figures';
-export { allocatedMb, cpuSeconds, descriptorCount, memoryMb, threadCount } from './processTree';
+export {
+  allocatedMb,
+  cpuSeconds,
+  descriptorCount,
+  memoryMb,
+  memoryMbByKind,
+  threadCount,
+} from './processTree';

@@ -6,10 +6,14 @@ const TICKS_PER_SECOND = 100;
 const total = (root: number | undefined, amount: (pid: number) => number) =>
   processTree(root).reduce((sum, pid) => sum + amount(pid), 0);
 
-function megabytes(root: number | undefined, field: string): number {
+/** Of one process alone. */
+function megabytesOf(pid: number, field: string): number {
   const line = new RegExp(`^${field}:\\s+(\\d+)`, 'm');
-  return total(root, (pid) => Number(line.exec(readProcess(pid, 'smaps_rollup'))?.[1] ?? 0)) / 1024;
+  return Number(line.exec(readProcess(pid, 'smaps_rollup'))?.[1] ?? 0) / 1024;
 }
+
+const megabytes = (root: number | undefined, field: string) =>
+  total(root, (pid) => megabytesOf(pid, field));
 
 /** The proportional set size of a process and all its descendants. */
 export const memoryMb = (root: number | undefined) => megabytes(root, 'Pss');
@@ -17,6 +21,20 @@ export const memoryMb = (root: number | undefined) => megabytes(root, 'Pss');
 /** The same without the libraries, whose share depends on what else is running. */
 export const allocatedMb = (root: number | undefined) =>
   megabytes(root, 'Pss_Anon') + megabytes(root, 'Pss_Shmem');
+
+/** The proportional set size of each kind of process in the tree: the main one, renderers, zygotes. */
+export function memoryMbByKind(
+  root: number | undefined,
+): Map<string, { count: number; mb: number }> {
+  const kinds = new Map<string, { count: number; mb: number }>();
+  for (const pid of processTree(root)) {
+    const kind =
+      /--type=(\S+)/.exec(readProcess(pid, 'cmdline').replaceAll('\0', ' '))?.[1] ?? 'main';
+    const share = kinds.get(kind) ?? { count: 0, mb: 0 };
+    kinds.set(kind, { count: share.count + 1, mb: share.mb + megabytesOf(pid, 'Pss') });
+  }
+  return kinds;
+}
 
 /** The processor time that a process and its living descendants have used. */
 export function cpuSeconds(root: number | undefined): number {

@@ -1,5 +1,7 @@
 #include "features/screenshot/screenshot.h"
 
+#include <future>
+
 #include <fmt/ranges.h>
 
 #include "base/clock.h"
@@ -63,8 +65,11 @@ bool Screenshot::is_panel_up() const {
 void Screenshot::capture(const platform::MonitorLayout& layout, const std::string& from) {
   in_progress_ = true;
   const auto take = [this, layout] {
+    // Both wait mostly on the X server, and the windows are listed at the moment of the capture.
+    auto listed = std::async(std::launch::async,
+                             [this, &layout] { return window_positions(*window_list_, layout); });
     return capture_desktop(screen_, layout).map([&](imaging::Image desktop) {
-      return Shot{std::move(desktop), window_positions(*window_list_, layout)};
+      return Shot{std::move(desktop), listed.get()};
     });
   };
   context_.tasks.run(take, [=, this](Result<Shot> shot) {

@@ -102,6 +102,14 @@ export class Screen {
     return window === id;
   }
 
+  /** One round trip, for a window found before, whether it is mapped or not. */
+  async isViewable(id: number): Promise<boolean> {
+    const { mapState } = await ask<{ mapState: number }>((done) =>
+      this.client.GetWindowAttributes(id, done),
+    );
+    return mapState === VIEWABLE;
+  }
+
   async focusedWindow(): Promise<XWindow | undefined> {
     const [id] = await this.numbers(this.root, '_NET_ACTIVE_WINDOW');
     return (await this.windows()).find((window) => window.id === id);
