@@ -150,6 +150,20 @@ test('a window without a title, such as a dock, is no snap target here nor for a
   await recording.gone();
 });
 
+test('a press that drags is no double click, however soon it follows a click there', async () => {
+  await desktop.showPicture(Picture.pattern(400, 300, 3), { x: 400, y: 300 });
+  const moved = { x: 500, y: 400, width: 400, height: 300 };
+  const expected = await desktop.screen.capture(moved);
+  const panel = await startScreenshot(app, desktop);
+  // One command, so that the second press comes well within the double-click time.
+  const click = ['mousemove', 500, 400, 'click', 1];
+  await desktop.run('xdotool', ...click, 'mousedown', 1, 'mousemove', 550, 450, 'mouseup', 1);
+  await panel.find('复制');
+  // On again, so that the copy differs from what a copy at the end of the first drag would hold.
+  await desktop.drag({ x: 600, y: 500 }, { x: 650, y: 550 });
+  await expectCopy(panel, expected);
+});
+
 test('the handles resize and flip the region, and its body moves it', async () => {
   const panel = await select({ x: 400, y: 400, width: 200, height: 100 });
   await desktop.drag({ x: 600, y: 500 }, { x: 700, y: 560 });

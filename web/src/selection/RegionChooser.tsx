@@ -1,8 +1,8 @@
 import { type MouseEvent, type PointerEvent, type ReactNode, useEffect, useRef } from 'react';
 import { useDrag } from './drag';
-import { adjustGesture, awaitsRegion, drawGesture, highlightWindowAt } from './gestures';
+import { adjustGesture, awaitsRegion, drawGesture, highlightWindowAt, isClick } from './gestures';
 import type { HandleKind } from './handles';
-import { isEmpty, pointerPosition, type Size } from './rect';
+import { isEmpty, type Point, pointerPosition, type Size } from './rect';
 import { FREE_REGION, type RegionRules } from './region';
 import { SelectionFrame } from './SelectionFrame';
 import { SizeLabel } from './SizeLabel';
@@ -48,6 +48,15 @@ export function RegionChooser({
   const restTimer = useRef<number>();
   useEffect(() => () => window.clearTimeout(restTimer.current), []);
 
+  // The engine counts a press soon after a click as the second of a double click, even a press
+  // that drags, and even one after the click's panel was hidden and shown again: only a press
+  // that stays put completes one.
+  const lastPress = useRef<Point>({ x: Number.NaN, y: Number.NaN });
+  const doubleClicked = (event: MouseEvent) => {
+    const { x, y } = pointerPosition(event);
+    if (isClick({ x: x - lastPress.current.x, y: y - lastPress.current.y })) onDoubleClick?.(event);
+  };
+
   const onPointerMove = (event: PointerEvent) => {
     if (event.buttons === 0) highlightWindowAt(pointerPosition(event), page);
     window.clearTimeout(restTimer.current);
@@ -73,10 +82,13 @@ export function RegionChooser({
         height: page.height,
         cursor: canDraw && isEmpty(bounds) ? 'crosshair' : 'default',
       }}
+      onPointerDownCapture={(event) => {
+        lastPress.current = pointerPosition(event);
+      }}
       onPointerDown={startDrawing}
       onPointerMove={onPointerMove}
       onPointerLeave={() => setChooseWindow(null)}
-      onDoubleClick={onDoubleClick}
+      onDoubleClick={doubleClicked}
       onContextMenu={(event) => {
         event.preventDefault();
         onContextMenu?.();

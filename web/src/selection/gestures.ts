@@ -8,6 +8,11 @@ import { useScreenStore, useWindowPositionStore } from './stores';
 /** A hand that slips no further than this between press and release meant to click. */
 const CLICK_SLIP = 2;
 
+/** Whether a press and a release this far apart make a click rather than a drag. */
+export function isClick(delta: Point): boolean {
+  return Math.abs(delta.x) <= CLICK_SLIP && Math.abs(delta.y) <= CLICK_SLIP;
+}
+
 function snapTarget(pointer: Point, page: Size) {
   return windowAt(useWindowPositionStore.getState().defaultWindowPositions, pointer, page);
 }
@@ -27,18 +32,18 @@ export function highlightWindowAt(pointer: Point, page: Size): void {
 export function drawGesture(start: Point, page: Size, rules: RegionRules): Drag {
   const { setBounds, presetRegion } = useScreenStore.getState();
   const { setChooseWindow } = useWindowPositionStore.getState();
-  let isClick = true;
+  let clicked = true;
 
   return {
     move(delta) {
-      isClick &&= Math.abs(delta.x) <= CLICK_SLIP && Math.abs(delta.y) <= CLICK_SLIP;
-      if (isClick) return;
+      clicked &&= isClick(delta);
+      if (clicked) return;
       const region = drawRegion(start, { x: start.x + delta.x, y: start.y + delta.y }, page, rules);
       setChooseWindow(null);
       setBounds(isEmpty(region) ? NO_RECT : region);
     },
     release() {
-      const { x, y, width, height } = isClick
+      const { x, y, width, height } = clicked
         ? (snapTarget(start, page) ?? NO_RECT)
         : useScreenStore.getState().bounds;
       setChooseWindow(null);
