@@ -19,6 +19,12 @@ test('without a display it says so in one line', () => {
   ]);
 });
 
+test('a launch whose application has exited fails at once, with the status and the last lines', async () => {
+  await expect(launch(desktop, { env: { DISPLAY: '' } })).rejects.toThrow(
+    /^The application exited with status 1\. .*\n.*an X11 display is needed/,
+  );
+});
+
 test('the home window is centred, is dragged, follows the theme and hides when closed', async () => {
   const app = await launch(desktop);
   expect(await app.main.shown()).toEqual({ x: 760, y: 170, width: 400, height: 740 });

@@ -6,10 +6,11 @@ import type { Desktop } from './desktop';
 import { freePort, Pages } from './pages';
 import { end, hasEnded } from './process';
 import { own } from './resources';
-import { PATIENCE_MS, until } from './until';
+import { Hopeless, PATIENCE_MS, until } from './until';
 
 export const EXECUTABLE = resolve('build/korvo-screenshot');
 export const IDENTIFIER = 'ror.ozezodurodavidu.dud';
+const LOG_LINES_ON_EXIT = 20;
 
 export interface LaunchOptions {
   /** Laid over the settings that an earlier run on this desktop left. */
@@ -41,6 +42,7 @@ export async function launch(desktop: Desktop, options: LaunchOptions = {}): Pro
   try {
     await app.attach();
   } catch (cause) {
+    if (cause instanceof Hopeless) throw cause;
     throw new Error(`The application did not come up:\n${app.output}`, { cause });
   }
   return app;
@@ -53,6 +55,8 @@ export class App {
   main!: AppWindow;
   private readonly pages: Pages;
   private starts = 0;
+  /** Set once the process has ended and its output has all been read. */
+  private closed = false;
   /** The toasts that `toast` has not taken yet. */
   toasts: Toast[] = [];
 
@@ -73,6 +77,9 @@ export class App {
         this.output += text;
       });
     }
+    this.process.on('close', () => {
+      this.closed = true;
+    });
   }
 
   /** Connects to the pages. `launch` does this; do it again after they have all started anew. */
@@ -100,17 +107,20 @@ export class App {
   window(label: string): Promise<AppWindow> {
     return until(
       `the window "${label}"`,
-      async () => {
-        const [shown] = await this.visibleWindows(label);
-        return shown && this.reach(shown);
-      },
+      () =>
+        this.whileRunning(async () => {
+          const [shown] = await this.visibleWindows(label);
+          return shown && this.reach(shown);
+        }),
       { timeout: 2 * PATIENCE_MS },
     );
   }
 
   /** Waits for the window with this label, on screen or not. */
   hiddenWindow(label: string): Promise<AppWindow> {
-    return until(`the page of "${label}"`, () => this.reach(label), { timeout: 2 * PATIENCE_MS });
+    return until(`the page of "${label}"`, () => this.whileRunning(() => this.reach(label)), {
+      timeout: 2 * PATIENCE_MS,
+    });
   }
 
   /** The next page to open loads only once `release` is called. */
@@ -132,7 +142,7 @@ export class App {
   /** Waits for a toast that contains `text`, and takes it and the earlier ones off the list. */
   async toast(text: string): Promise<Toast> {
     const toast = await until(`the toast "${text}"`, () =>
-      this.toasts.find(({ message }) => message.includes(text)),
+      this.whileRunning(() => this.toasts.find(({ message }) => message.includes(text))),
     );
     this.toasts.splice(0, this.toasts.indexOf(toast) + 1);
     return toast;
@@ -157,7 +167,9 @@ export class App {
 
   /** Waits until the log holds `text`, `times` times over. */
   async logged(text: string, times = 1) {
-    await until(`"${text}" in the log`, () => this.output.split(text).length > times);
+    await until(`"${text}" in the log`, () =>
+      this.whileRunning(() => this.output.split(text).length > times),
+    );
   }
 
   /** What follows "label: " in the latest log line that has it. */
@@ -191,5 +203,21 @@ export class App {
     const page = await this.pages.byLabel(label);
     const loaded = await page?.evaluate(() => document.readyState === 'complete');
     return page && loaded ? new AppWindow(this.desktop, label, page) : undefined;
+  }
+
+  /** Runs a probe of `until`, and ends the wait if it finds nothing because the process has gone. */
+  private async whileRunning<T>(probe: () => T | Promise<T>): Promise<T> {
+    // Taken first: what the probe saw of a process that was still running may come true yet.
+    const gone = this.closed;
+    try {
+      const found = await probe();
+      if (found || !gone) return found;
+    } catch (error) {
+      if (!gone) throw error;
+    }
+    const { exitCode, signalCode } = this.process;
+    const end = signalCode ? `was killed by ${signalCode}` : `exited with status ${exitCode}`;
+    const log = this.output.trimEnd().split('\n').slice(-LOG_LINES_ON_EXIT).join('\n');
+    throw new Hopeless(`The application ${end}. The end of its output:\n${log}`);
   }
 }

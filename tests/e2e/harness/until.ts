@@ -5,7 +5,13 @@ export const PATIENCE_MS = 30_000;
 
 type Nothing = false | null | undefined | 0 | '';
 
-/** Polls until `probe` gives something truthy, and returns that. Throwing counts as "not yet". */
+/** Thrown by a probe when what it waits for can no longer come: the wait fails at once. */
+export class Hopeless extends Error {}
+
+/**
+ * Polls until `probe` gives something truthy, and returns that. Throwing counts as "not yet",
+ * but for `Hopeless`.
+ */
 export async function until<T>(
   what: string,
   probe: () => T | Nothing | Promise<T | Nothing>,
@@ -19,6 +25,7 @@ export async function until<T>(
       if (value) return value;
       failure.cause = undefined;
     } catch (error) {
+      if (error instanceof Hopeless) throw error;
       failure.cause = error;
     }
     await sleep(interval);
