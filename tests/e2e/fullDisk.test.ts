@@ -11,9 +11,11 @@ import {
 } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as hold } from 'node:timers/promises';
-import { afterEach, describe, expect, test } from 'vitest';
+import { afterEach, beforeAll, describe, expect, test } from 'vitest';
 import {
+  type App,
   copiedBy,
+  type Desktop,
   EXECUTABLE,
   launch,
   Picture,
@@ -33,144 +35,153 @@ const REQUEST = {
   ...{ microphone: '', speaker: true },
 };
 
-// Some containers forbid namespaces, and there is no other way to a small disk without root.
-describe.runIf(spawnSync('unshare', [...PRIVATE_MOUNTS, 'true']).status === 0)(
-  'on a full disk',
-  async () => {
-    const desktop = await startDesktop({ size: '1280x800' });
+// Some containers and chroots refuse user namespaces, and there is no other way to a small disk
+// without root. Vitest runs the body of a skipped suite too, to list its tests, so what starts
+// anything is in the hooks, which it does not run.
+const probe = spawnSync('unshare', [...PRIVATE_MOUNTS, 'true'], { encoding: 'utf8' });
+const refusal = probe.status !== 0 && (probe.stderr.trim() || `${probe.error}`);
+if (refusal) console.warn(`Skipped, for want of a user namespace: ${refusal}`);
+
+describe.skipIf(refusal)('on a full disk', () => {
+  let desktop: Desktop;
+  let app: App;
+  let clip: string;
+  let sound: string;
+  let saved: string;
+  let gallery: string;
+  let editorData: { success: boolean; outputPath: string }[];
+
+  const inside = (path: string) => join(`/proc/${app.process.pid}/root`, path);
+  const filesIn = (folder: string) => readdirSync(inside(folder));
+  const ballast = () => inside(desktop.path('ballast'));
+  const makeRoom = () => rmSync(ballast(), { force: true });
+
+  beforeAll(async () => {
+    desktop = await startDesktop({ size: '1280x800' });
     await desktop.paint(Picture.pattern(1280, 800));
-    const clip = await makeColourClip(desktop, '../clip.mp4');
+    clip = await makeColourClip(desktop, '../clip.mp4');
 
     // The application alone sees the small disks, its home and one for sound, and they end with it.
-    const sound = desktop.path('sound');
+    sound = desktop.path('sound');
     const mount = `mount -t tmpfs -o size=48m small "$HOME" && mkdir "${sound}" &&
       mount -t tmpfs -o size=4m sound "${sound}" && exec "$0"`;
-    const app = await launch(desktop, {
+    app = await launch(desktop, {
       executable: 'unshare',
       args: [...PRIVATE_MOUNTS, 'sh', '-c', mount, EXECUTABLE],
     });
-    const inside = (path: string) => join(`/proc/${app.process.pid}/root`, path);
-    const filesIn = (folder: string) => readdirSync(inside(folder));
-    const editorData = await app.main.record<{ success: boolean; outputPath: string }>(
-      'video_crop_data',
-    );
+    editorData = await app.main.record<{ success: boolean; outputPath: string }>('video_crop_data');
 
-    const saved = desktop.path('saved');
+    saved = desktop.path('saved');
     mkdirSync(inside(saved));
-    const gallery = await until('the gallery', () =>
-      app.setting<string>('custom_screenshots_path'),
-    );
+    gallery = await until('the gallery', () => app.setting<string>('custom_screenshots_path'));
     await app.set({ manual_save: false, manual_save_path: saved });
+  });
+  afterEach(makeRoom);
 
-    const ballast = inside(desktop.path('ballast'));
-    const makeRoom = () => rmSync(ballast, { force: true });
-    afterEach(makeRoom);
+  function fillDisk({ leaving = 0, holding = saved, to = ballast() } = {}) {
+    const { blocks, bsize } = statfsSync(inside(holding));
+    const reserve = inside(desktop.path('reserve'));
+    writeFileSync(reserve, Buffer.alloc(leaving));
+    expect(() => writeFileSync(to, Buffer.alloc(blocks * bsize))).toThrow('ENOSPC');
+    rmSync(reserve);
+  }
 
-    function fillDisk({ leaving = 0, holding = saved, to = ballast } = {}) {
-      const { blocks, bsize } = statfsSync(inside(holding));
-      const reserve = inside(desktop.path('reserve'));
-      writeFileSync(reserve, Buffer.alloc(leaving));
-      expect(() => writeFileSync(to, Buffer.alloc(blocks * bsize))).toThrow('ENOSPC');
-      rmSync(reserve);
+  test('a screenshot is still copied, and a failed save is told and spoils nothing', async () => {
+    const original = Picture.pattern(300, 300).encode();
+    const filePath = join(saved, 'original.png');
+    writeFileSync(inside(filePath), original);
+    fillDisk();
+
+    await selectRegion(await startScreenshot(app, desktop), desktop, REGION);
+    expect((await copiedBy(desktop, () => desktop.press('Return'))).width).toBe(REGION.width);
+    await app.toast('保存失败');
+    await app.invoke('screenshot_crop_event', {
+      ...{ monitorId: 'all', ...REGION, maskData: '' },
+      ...{ actionType: 'saveAs', filePath, autoSavePath: '' },
+    });
+    await app.toast('保存失败');
+    expect(readFileSync(inside(filePath))).toEqual(original);
+    expect(filesIn(gallery)).toEqual([]);
+    rmSync(inside(filePath));
+  });
+
+  test('the settings stay whole, and are saved once there is room', async () => {
+    const stored = () => JSON.parse(readFileSync(inside(app.path('store.json')), 'utf8'));
+    fillDisk();
+    await app.invoke('switch_color_picker_mode', { mode: 'rgb' });
+    expect(stored().deviceId).toBeDefined();
+    makeRoom();
+    await app.set({ channel: 'later' });
+    await expect.poll(() => stored().color_picker_mode).toBe('rgb');
+  });
+
+  test('an export fails with the recording kept, and works once there is room', async () => {
+    const editor = await openEditor(app, clip);
+    fillDisk();
+    await editor.click('导出');
+    await app.toast('No space left on device');
+    expect([filesIn(saved), filesIn(gallery)]).toEqual([[], []]);
+
+    makeRoom();
+    await editor.click('导出');
+    await app.toast('导出成功');
+    expect(readFileSync(inside(join(saved, filesIn(saved)[0]))).equals(readFileSync(clip))).toBe(
+      true,
+    );
+    await until('the editor to close', () => editor.page.isClosed());
+  });
+
+  test.each([
+    ['all at once is reported as lost', 0, false],
+    ['gradually is ended while it can still be kept', 8 << 20, true],
+  ])('a recording whose disk fills %s', async (_, leaving, success) => {
+    const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+    editorData.length = 0;
+    fillDisk({ leaving });
+    await app.toast('磁盘空间不足');
+    await bar.gone();
+    await expect.poll(() => editorData).toMatchObject([{ success }]);
+    await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
+  });
+
+  test('the system sound goes on once a write of it has failed', async () => {
+    const beeps = desktop.path('beeps.wav');
+    await ffmpeg(
+      desktop,
+      '-f',
+      'lavfi',
+      '-i',
+      "sine=d=60,volume='lt(mod(t,0.5),0.25)':eval=frame",
+      beeps,
+    );
+    desktop.start('paplay', '--device=speaker', beeps);
+    // Held up, the recorder opens its side file only once that leads to the small disk.
+    const server = Number(`${await desktop.run('pgrep', '-P', `${desktop.pid}`, 'pulseaudio')}`);
+    process.kill(server, 'SIGSTOP');
+    try {
+      await app.invoke('start_screen_recording_event', REQUEST);
+      const folder = app.lastLogged('录制输出路径');
+      symlinkSync(join(sound, 'side.wav'), inside(join(folder, 'speaker_record.wav')));
+    } finally {
+      process.kill(server, 'SIGCONT');
     }
+    await app.logged('录制已成功启动');
+    await app.invoke('set_recording_start_time_event', { ...REQUEST, seconds: 1 });
+    const side = inside(join(sound, 'side.wav'));
+    await until('the system sound', () => statSync(side).size > 100_000);
 
-    test('a screenshot is still copied, and a failed save is told and spoils nothing', async () => {
-      const original = Picture.pattern(300, 300).encode();
-      const filePath = join(saved, 'original.png');
-      writeFileSync(inside(filePath), original);
-      fillDisk();
+    const soundBallast = inside(join(sound, 'ballast'));
+    fillDisk({ holding: sound, to: soundBallast });
+    await app.logged('写入WAV采样失败');
+    rmSync(soundBallast);
+    await hold(2000);
+    editorData.length = 0;
+    await app.invoke('stop_screen_recording_event');
+    const { outputPath } = await until('the finished recording', () => editorData[0]);
+    await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
 
-      await selectRegion(await startScreenshot(app, desktop), desktop, REGION);
-      expect((await copiedBy(desktop, () => desktop.press('Return'))).width).toBe(REGION.width);
-      await app.toast('保存失败');
-      await app.invoke('screenshot_crop_event', {
-        ...{ monitorId: 'all', ...REGION, maskData: '' },
-        ...{ actionType: 'saveAs', filePath, autoSavePath: '' },
-      });
-      await app.toast('保存失败');
-      expect(readFileSync(inside(filePath))).toEqual(original);
-      expect(filesIn(gallery)).toEqual([]);
-      rmSync(inside(filePath));
-    });
-
-    test('the settings stay whole, and are saved once there is room', async () => {
-      const stored = () => JSON.parse(readFileSync(inside(app.path('store.json')), 'utf8'));
-      fillDisk();
-      await app.invoke('switch_color_picker_mode', { mode: 'rgb' });
-      expect(stored().deviceId).toBeDefined();
-      makeRoom();
-      await app.set({ channel: 'later' });
-      await expect.poll(() => stored().color_picker_mode).toBe('rgb');
-    });
-
-    test('an export fails with the recording kept, and works once there is room', async () => {
-      const editor = await openEditor(app, clip);
-      fillDisk();
-      await editor.click('导出');
-      await app.toast('No space left on device');
-      expect([filesIn(saved), filesIn(gallery)]).toEqual([[], []]);
-
-      makeRoom();
-      await editor.click('导出');
-      await app.toast('导出成功');
-      expect(readFileSync(inside(join(saved, filesIn(saved)[0]))).equals(readFileSync(clip))).toBe(
-        true,
-      );
-      await until('the editor to close', () => editor.page.isClosed());
-    });
-
-    test.each([
-      ['all at once is reported as lost', 0, false],
-      ['gradually is ended while it can still be kept', 8 << 20, true],
-    ])('a recording whose disk fills %s', async (_, leaving, success) => {
-      const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
-      editorData.length = 0;
-      fillDisk({ leaving });
-      await app.toast('磁盘空间不足');
-      await bar.gone();
-      await expect.poll(() => editorData).toMatchObject([{ success }]);
-      await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
-    });
-
-    test('the system sound goes on once a write of it has failed', async () => {
-      const beeps = desktop.path('beeps.wav');
-      await ffmpeg(
-        desktop,
-        '-f',
-        'lavfi',
-        '-i',
-        "sine=d=60,volume='lt(mod(t,0.5),0.25)':eval=frame",
-        beeps,
-      );
-      desktop.start('paplay', '--device=speaker', beeps);
-      // Held up, the recorder opens its side file only once that leads to the small disk.
-      const server = Number(`${await desktop.run('pgrep', '-P', `${desktop.pid}`, 'pulseaudio')}`);
-      process.kill(server, 'SIGSTOP');
-      try {
-        await app.invoke('start_screen_recording_event', REQUEST);
-        const folder = app.lastLogged('录制输出路径');
-        symlinkSync(join(sound, 'side.wav'), inside(join(folder, 'speaker_record.wav')));
-      } finally {
-        process.kill(server, 'SIGCONT');
-      }
-      await app.logged('录制已成功启动');
-      await app.invoke('set_recording_start_time_event', { ...REQUEST, seconds: 1 });
-      const side = inside(join(sound, 'side.wav'));
-      await until('the system sound', () => statSync(side).size > 100_000);
-
-      const soundBallast = inside(join(sound, 'ballast'));
-      fillDisk({ holding: sound, to: soundBallast });
-      await app.logged('写入WAV采样失败');
-      rmSync(soundBallast);
-      await hold(2000);
-      editorData.length = 0;
-      await app.invoke('stop_screen_recording_event');
-      const { outputPath } = await until('the finished recording', () => editorData[0]);
-      await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
-
-      const video = inside(join(outputPath, 'record.mp4'));
-      const { duration } = await probeMedia(video);
-      expect((await soundOnsets(video)).at(-1)).toBeGreaterThan(duration - 1);
-    });
-  },
-);
+    const video = inside(join(outputPath, 'record.mp4'));
+    const { duration } = await probeMedia(video);
+    expect((await soundOnsets(video)).at(-1)).toBeGreaterThan(duration - 1);
+  });
+});
