@@ -1,8 +1,10 @@
-import { spawnSync } from 'node:child_process';
+import { execFile, spawn, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { promisify } from 'node:util';
 import { expect, test } from 'vitest';
 import { type App, EXECUTABLE, launch, startDesktop, until } from './harness';
-import { isRunning, processTree } from './harness/process';
+import { end, isRunning, processTree } from './harness/process';
+import { own } from './harness/resources';
 
 const desktop = await startDesktop({ sound: false });
 
@@ -88,4 +90,21 @@ test('being killed while the settings are written never breaks them', async () =
     await app.exited();
     expect(app.storeFile().screen_ids).toHaveLength(1);
   }
+});
+
+test('the stop of a virtual desktop that scripts/run made ends the application before the screen', async () => {
+  const { DISPLAY, ...noDisplay } = process.env;
+  const run = spawn('scripts/run', { env: noDisplay, stdio: ['ignore', 'pipe', 'pipe'] });
+  own({ stop: () => end(run) });
+  let output = '';
+  let closed = false;
+  for (const stream of [run.stdout, run.stderr]) stream.on('data', (text) => (output += text));
+  run.on('close', () => (closed = true));
+
+  const stop = await until('the way to stop it', () => /^ +(\S+\/stop) /m.exec(output)?.[1]);
+  await until('the pages', () => output.includes('页面已就绪: screenshot_panel_all'));
+  // Not synchronously: the stop waits for a process that this one must reap.
+  await promisify(execFile)(stop);
+  await until('the end of its output', () => closed);
+  expect(output).not.toMatch(/X11 connection broke|XIO/);
 });
