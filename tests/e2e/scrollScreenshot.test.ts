@@ -27,7 +27,10 @@ const app = await launch(desktop, { args: ['--autostart'] });
 const liveFile = app.path('ScrollScreenshot', 'screen_scroll.png');
 
 afterEach(async () => {
-  await app.invoke('hide_scroll_screenshot_panel');
+  // Only while something is up: the page answers by hiding its panel a moment later, which would
+  // hide the next test's panel instead.
+  if ((await app.visibleWindows('scroll_')).length)
+    await app.invoke('hide_scroll_screenshot_panel');
   await ended();
 });
 
