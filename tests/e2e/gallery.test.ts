@@ -133,6 +133,11 @@ test('deleting a pinned picture closes its pin', async () => {
   await choose(png, '贴图');
   const pin = await app.window(`pin_panel_${now}`);
   await pin.invoke('window.set_position', { x: 0, y: 0 });
+  // It opens over the middle of the screen, where the clicks that follow would land on it.
+  await until('the pin to be in the corner', async () => {
+    const bounds = await pin.bounds();
+    return bounds?.x === 0 && bounds.y === 0;
+  });
   await remove(png);
   await pin.gone();
 });
