@@ -24,10 +24,6 @@ std::unique_ptr<ScreenCapture> make_screen_capture();
 // Fails with a line for the user when this session lets no program read the screen.
 Result<> check_screen_is_readable();
 
-// Returns once what our `window` last drew, as the X server holds it, shows nothing in `area`.
-// Without a compositor that is at once.
-Result<> wait_until_empty(std::uint64_t window, PhysicalRect area);
-
 // Returns once our `window` draws nothing in `area`, also on the screen. A page paints in its own
 // time and a compositor in its own, so a window that has just been emptied may go on showing for a
 // few frames. It blinks a pixel of its own beside `area`, never inside it.

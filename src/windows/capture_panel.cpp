@@ -1,7 +1,6 @@
 #include "windows/capture_panel.h"
 
 #include "base/log.h"
-#include "platform/screen_capture.h"
 #include "shell/commands.h"
 
 namespace korvo {
@@ -26,8 +25,6 @@ void CapturePanel::cover(const platform::MonitorLayout& layout) {
 }
 
 void CapturePanel::show_fullscreen_panel() {
-  ++showings_;
-  hiding_ = false;
   window().show();
   window().focus();
   log::info("[show_fullscreen_panel] 显示全屏面板: {}", window().label());
@@ -36,7 +33,6 @@ void CapturePanel::show_fullscreen_panel() {
 }
 
 void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
-  hiding_ = false;
   log::info("[hide_fullscreen_panel] {}", type_);
   window().emit(type_ + "_clear");
   window().hide();
@@ -44,20 +40,6 @@ void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
   window().cut_out({});
   restore_main_window(may_show_main);
   for (const auto& handler : hidden_handlers_) handler();
-}
-
-void CapturePanel::hide_once_drawn_empty(bool may_show_main) {
-  if (!window().is_visible()) return hide_fullscreen_panel(may_show_main);
-  hiding_ = true;
-  // A row across the middle is enough: what the page drew for a capture covers the whole panel.
-  const PhysicalRect bounds = window().bounds();
-  const PhysicalRect row{bounds.x, bounds.y + bounds.height / 2, bounds.width, 1};
-  tasks_.run([id = window().native_id(), row] { return platform::wait_until_empty(id, row); },
-             [this, may_show_main, showing = showings_](Result<> empty) {
-               if (showing != showings_) return;
-               if (!empty) log::warn("[hide_fullscreen_panel] 页面未清空: {}", empty.error());
-               hide_fullscreen_panel(may_show_main);
-             });
 }
 
 void CapturePanel::restore_main_window(bool may_show_main) {
@@ -104,7 +86,7 @@ void CapturePanels::add_commands(Commands& commands, WindowRegistry& registry) {
                   CapturePanel& panel = type == screenshot.type() ? screenshot
                                         : type == scroll.type()   ? scroll
                                                                   : recording;
-                  panel.hide_once_drawn_empty(flag.empty());
+                  panel.hide_fullscreen_panel(flag.empty());
                 });
 }
 

@@ -23,8 +23,7 @@ class CapturePanel {
 
   // Whether the page is ready for a capture.
   bool is_loaded() const { return loaded_; }
-  // Shown to the user: a panel that waits for its emptied page to be drawn before it hides is not.
-  bool is_visible() const { return window().is_visible() && !hiding_; }
+  bool is_visible() const { return window().is_visible(); }
 
   void build(const platform::MonitorLayout& layout);
 
@@ -36,10 +35,6 @@ class CapturePanel {
 
   // Clears and hides it, and brings back a main window that was hidden for the capture.
   void hide_fullscreen_panel(bool may_show_main = true);
-
-  // For the page that has emptied itself: hides once the X server holds the empty page, for a
-  // panel shown again starts with the last picture it drew. A showing meanwhile keeps the panel.
-  void hide_once_drawn_empty(bool may_show_main);
 
   // For a capture that ends before the panel was shown.
   void restore_main_window(bool may_show_main = true);
@@ -60,9 +55,6 @@ class CapturePanel {
   Store& store_;
   Tasks& tasks_;
   bool loaded_ = false;
-  bool hiding_ = false;
-  // Counts the showings, so that a hide that waited can tell whether it still applies.
-  unsigned showings_ = 0;
   std::vector<std::function<void()>> hidden_handlers_;
 };
 

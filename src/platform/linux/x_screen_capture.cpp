@@ -117,24 +117,16 @@ Result<> show_fence(const XConnection& x, PhysicalPoint where) {
   return shown;
 }
 
-Result<> wait_until_drawn_empty(const XConnection& x, std::uint64_t window, PhysicalRect area) {
-  x.ask(xcb_composite_query_version, xcb_composite_query_version_reply, XCB_COMPOSITE_MAJOR_VERSION,
-        XCB_COMPOSITE_MINOR_VERSION);
-  return poll([&] { return draws_nothing(x, static_cast<xcb_window_t>(window), area); });
-}
-
 }  // namespace
-
-Result<> wait_until_empty(std::uint64_t window, PhysicalRect area) {
-  const auto x = XConnection::open();
-  if (!x) return fail(x.error());
-  return wait_until_drawn_empty(*x, window, area);
-}
 
 Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
   const auto x = XConnection::open();
   if (!x) return fail(x.error());
-  if (auto cleared = wait_until_drawn_empty(*x, window, area); !cleared) return cleared;
+  x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
+         XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
+  const auto cleared =
+      poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), area); });
+  if (!cleared) return cleared;
   const xcb_screen_t& screen = x->screen();
   const auto where = point_beside(area, {screen.width_in_pixels, screen.height_in_pixels});
   return where ? show_fence(*x, *where) : Result<>{};
