@@ -133,7 +133,9 @@ test('a window without a title, such as a dock, is no snap target here nor for a
   onTestFinished(async () => {
     await Promise.all([below.close(), dock.stop()]);
   });
-  const spot = { x: 700, y: 600 };
+  // Away from where the test before double-clicked: the engine counts clicks on across a hide and a
+  // show, and a third and fourth click at one spot make no double click.
+  const spot = { x: 820, y: 650 };
   await expect.poll(() => desktop.screen.colourAt(spot)).toEqual(dockColour);
   const under = await desktop.screen.capture(below.bounds);
 
