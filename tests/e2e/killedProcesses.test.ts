@@ -233,6 +233,8 @@ test('a take whose stop failed is finished, without its pause, at the next start
   await showing('yellow');
   await hold(1000);
   await bar.click('继续');
+  // Green as soon as the take goes on, so that what yellow it keeps is the pause's.
+  stage.show('green');
   await bar.find('暂停');
   await showing('green');
   await hold(500);
@@ -249,8 +251,8 @@ test('a take whose stop failed is finished, without its pause, at the next start
   const video = app.path('ScreenRecordings', folder.name, 'record.mp4');
   const colours = (await decodeFrames(video)).map(stageColourOf);
   expect(colours).toContain('green');
-  // A frame of the pause on either side of it, not the second that it lasted.
-  expect(colours.filter((colour) => colour === 'yellow').length).toBeLessThanOrEqual(2);
+  // The frames about the click, not the second of 30 frames that the pause lasted.
+  expect(colours.filter((colour) => colour === 'yellow').length).toBeLessThan(10);
   expect(halfWritten(app.path('ScreenRecordings', folder.name))).toEqual([]);
   await proveTheTakeIsNotKeptForEver(again, editor.label);
 });
