@@ -3,15 +3,13 @@ import { type CommandArgs, invoke, type PanelType } from '@/bridge';
 /** The shell has the engine expose its garbage collector. */
 const { gc } = globalThis as { gc?: () => void };
 
-/** Only in case frames stop coming: a busy machine can take longer than a frame to paint one. */
-const PAINT_TIMEOUT_MS = 1000;
+/** A page that is already hidden gets no frames. */
+const PAINT_TIMEOUT_MS = 150;
 
 export type CloseFlag = CommandArgs<'hide_fullscreen_panel'>['flag'];
 
 /** Resolves once what the page has just rendered has reached the screen. */
 export function painted(): Promise<unknown> {
-  // A hidden page gets no frames, and has nothing on the screen to wait for.
-  if (document.visibilityState === 'hidden') return Promise.resolve();
   return new Promise((resolve) => {
     requestAnimationFrame(() => requestAnimationFrame(resolve));
     setTimeout(resolve, PAINT_TIMEOUT_MS);
