@@ -86,18 +86,11 @@ export async function startRecording(): Promise<void> {
 }
 
 /** Ends a countdown that ran for `seconds`. */
-let confirming = false;
-
-export async function confirmRecording(seconds: number): Promise<void> {
-  if (confirming || useRecordingPanelStore.getState().phase !== 'countdown') return;
-  confirming = true;
-  // The countdown stays until the back end has cut the region out of the panel, which takes it off
-  // the screen at the moment from which the take is counted, however late the report arrives.
-  await invoke('set_recording_start_time_event', { seconds, ...screenRegion(Math.round) }).catch(
+export function confirmRecording(seconds: number): void {
+  useRecordingPanelStore.setState({ phase: 'recording' });
+  invoke('set_recording_start_time_event', { seconds, ...screenRegion(Math.round) }).catch(
     logFailure('录制失败: '),
   );
-  confirming = false;
-  useRecordingPanelStore.setState({ phase: 'recording' });
 }
 
 /** Back to the region as it was. */
