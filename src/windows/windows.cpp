@@ -16,8 +16,13 @@ constexpr WindowKind kOpenedByLabel[] = {
     WindowKind::kJoinCommunity,
 };
 
+// Rows such as toasts and pins give each window a label of its own, after their prefix.
+bool is_per_instance(const WindowRow& row) {
+  return row.label.ends_with('_');
+}
+
 std::string label_for(const WindowRow& row) {
-  if (!row.label.ends_with('_')) return std::string(row.label);
+  if (!is_per_instance(row)) return std::string(row.label);
   return fmt::format("{}{}", row.label, unique_timestamp_ms());
 }
 
@@ -37,7 +42,7 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
   const WindowRow& row = window_row(kind);
   if (request.label.empty()) request.label = label_for(row);
   Window* existing = find(request.label);
-  if (existing && row.label.ends_with('_')) return *existing;
+  if (existing && is_per_instance(row)) return *existing;
 
   const double factor = row.scaled ? store_.number("system_font_scale_factor", 1.0) : 1.0;
   LogicalSize size =
