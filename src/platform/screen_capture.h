@@ -29,4 +29,13 @@ Result<> check_screen_is_readable();
 // few frames. It blinks a pixel of its own beside `area`, never inside it.
 Result<> wait_until_clear(std::uint64_t window, PhysicalRect area);
 
+// Returns once our `window`, about to be hidden, no longer holds the picture it was showing: a
+// window shown again begins with what it held last. It looks at rows across the whole window,
+// enough for a picture that fills it, and not at the screen.
+Result<> wait_until_emptied(std::uint64_t window);
+
+// Returns once the compositor has painted all it was given so far, such as a window just hidden.
+// It blinks a pixel of its own at the desktop's corner, and waits for that to go again.
+Result<> wait_until_composited();
+
 }  // namespace korvo::platform

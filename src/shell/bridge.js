@@ -7,8 +7,17 @@ let send = (message) => unsent.push(message);
 // Random, so that a late answer to the page before a reload matches no request of this one.
 let nextId = Math.floor(Math.random() * 2 ** 48);
 
+let bridgeObject;
+
+// Counted by the back end, which waits for what the page has drawn to travel on.
+function passFrames(count, token) {
+  if (count === 0) return void bridgeObject?.framesPassed(token);
+  requestAnimationFrame(() => passFrames(count - 1, token));
+}
+
 function receive(text) {
   const message = JSON.parse(text);
+  if ('frames' in message) return passFrames(message.frames, message.token);
   if ('event' in message) {
     for (const handler of eventHandlers) handler(message.event, message.payload, message.target);
     return;
@@ -33,6 +42,7 @@ function invoke(name, args = {}) {
 }
 
 new QWebChannel(qt.webChannelTransport, ({ objects: { bridge } }) => {
+  bridgeObject = bridge;
   bridge.delivered.connect(receive);
   send = (message) => bridge.request(...message);
   unsent.splice(0).forEach(send);

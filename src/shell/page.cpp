@@ -58,6 +58,9 @@ Page::Page(QWebEngineProfile& profile, const Commands& commands, std::string lab
     : QWebEnginePage(&profile, parent), commands_(commands), label_(std::move(label)) {
   setBackgroundColor(Qt::transparent);
   bridge_.on_request = std::bind_front(&Page::handle_request, this);
+  bridge_.on_frames_passed = [this](double token) {
+    if (auto wait = frame_waits_.extract(token)) wait.mapped()();
+  };
   auto* channel = new QWebChannel(this);
   channel->registerObject("bridge", &bridge_);
   setWebChannel(channel);
@@ -99,11 +102,18 @@ void Page::deliver(const std::string& event, const Json& payload,
   }
 }
 
+void Page::after_frames(int count, std::function<void()> then) {
+  const double token = next_frame_wait_++;
+  frame_waits_.emplace(token, std::move(then));
+  send({{"frames", count}, {"token", token}});
+}
+
 bool Page::acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) {
   // Frames may only hold what a page wrote into them.
   if (!is_main_frame) return url.scheme() == "about";
   if (!is_own_origin(url)) return false;
   subscriptions_.clear();
+  frame_waits_.clear();
   return true;
 }
 

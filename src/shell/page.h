@@ -25,6 +25,10 @@ class Bridge final : public QObject {
     on_request(id, name, arguments);
   }
 
+  std::function<void(double token)> on_frames_passed;
+
+  Q_INVOKABLE void framesPassed(double token) { on_frames_passed(token); }
+
  Q_SIGNALS:
   void delivered(const QString& message);
 };
@@ -49,6 +53,9 @@ class Page final : public QWebEnginePage {
   void deliver(const std::string& event, const Json& payload,
                const std::optional<std::string>& target);
 
+  // See `Window::after_frames`.
+  void after_frames(int count, std::function<void()> then);
+
  private:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool is_main_frame) override;
   void follow(const QWebEngineLoadingInfo& loading);
@@ -64,6 +71,8 @@ class Page final : public QWebEnginePage {
   std::string label_;
   Bridge bridge_;
   std::map<std::pair<std::string, bool>, int> subscriptions_;
+  std::map<double, std::function<void()>> frame_waits_;
+  double next_frame_wait_ = 0;
   // Loads under way of another origin's address. Should one be about:blank, it would take over
   // our origin, and with it the file scheme, without asking.
   int foreign_loads_ = 0;

@@ -193,6 +193,10 @@ void Window::keep_above(const Window& other) {
   view_->windowHandle()->setTransientParent(other.view_->windowHandle());
 }
 
+void Window::after_frames(int count, std::function<void()> then) {
+  page_->after_frames(count, std::move(then));
+}
+
 void Window::set_ignore_cursor_events(bool ignore) {
   // Set on the widget, the flag would rebuild the window, with a flicker.
   view_->createWinId();

@@ -115,6 +115,10 @@ class Window {
   // Loads the page afresh.
   void reload();
 
+  // Calls `then` once the page has begun `count` more frames, after what it had drawn was handed
+  // on. A page that is hidden, hung or gone never calls.
+  void after_frames(int count, std::function<void()> then);
+
   platform::WindowId native_id() const;
   QWidget& widget() const;
   Page& page() const { return *page_; }

@@ -1,12 +1,15 @@
 #include "windows/capture_panel.h"
 
 #include "base/log.h"
+#include "platform/screen_capture.h"
 #include "shell/commands.h"
 
 namespace korvo {
 namespace {
 
 constexpr std::chrono::milliseconds kRefocusDelay{200};
+constexpr int kFramesAfterEmptied = 4;
+constexpr std::chrono::milliseconds kMostFrameWait{500};
 constexpr char kMainWasHidden[] = "fullscreen_closed_show_main_window";
 
 }  // namespace
@@ -25,6 +28,11 @@ void CapturePanel::cover(const platform::MonitorLayout& layout) {
 }
 
 void CapturePanel::show_fullscreen_panel() {
+  if (hiding_) {
+    // Still on the screen: it is just kept.
+    ++hidings_;
+    end_hiding();
+  }
   window().show();
   window().focus();
   log::info("[show_fullscreen_panel] 显示全屏面板: {}", window().label());
@@ -35,11 +43,55 @@ void CapturePanel::show_fullscreen_panel() {
 void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
   log::info("[hide_fullscreen_panel] {}", type_);
   window().emit(type_ + "_clear");
-  window().hide();
-  window().set_ignore_cursor_events(false);
   window().cut_out({});
   restore_main_window(may_show_main);
+  if (window().is_visible()) {
+    hide_once_emptied();
+  } else {
+    window().set_ignore_cursor_events(false);
+  }
   for (const auto& handler : hidden_handlers_) handler();
+}
+
+// Shown again, the window would begin with a picture it showed before, so it stays on the screen
+// until the emptied page has reached the X server, and the engine has gone on a few frames: it
+// hands a frame on in steps of its own, and a window hidden before they are done comes back with
+// the frame before. Meanwhile the pointer goes through it, and a capture waits (`when_hidden`).
+void CapturePanel::hide_once_emptied() {
+  const int hiding = ++hidings_;
+  hiding_ = true;
+  window().set_ignore_cursor_events(true);
+  tasks_.run([id = window().native_id()] { return platform::wait_until_emptied(id); },
+             [this, hiding](const Result<>& emptied) {
+               if (hiding != hidings_) return;
+               if (!emptied) log::warn("[hide_fullscreen_panel] {}: {}", type_, emptied.error());
+               window().after_frames(kFramesAfterEmptied, [this, hiding] { leave_screen(hiding); });
+               // A page that is hung or gone draws no frames.
+               tasks_.after(kMostFrameWait, [this, hiding] { leave_screen(hiding); });
+             });
+}
+
+void CapturePanel::leave_screen(int hiding) {
+  if (hiding != hidings_) return;
+  const int left = ++hidings_;
+  window().hide();
+  if (waiting_.empty()) return end_hiding();
+  // What waits is a capture, which must not find the panel on the screen.
+  tasks_.run(platform::wait_until_composited, [this, left](const Result<>&) {
+    if (left == hidings_) end_hiding();
+  });
+}
+
+void CapturePanel::end_hiding() {
+  hiding_ = false;
+  window().set_ignore_cursor_events(false);
+  for (auto& then : std::exchange(waiting_, {})) then();
+}
+
+void CapturePanel::when_hidden(std::function<void()> then) {
+  if (!hiding_) return then();
+  log::info("[hide_fullscreen_panel] {} 离开屏幕后继续", type_);
+  waiting_.push_back(std::move(then));
 }
 
 void CapturePanel::restore_main_window(bool may_show_main) {
@@ -55,6 +107,12 @@ void CapturePanel::on_hidden(std::function<void()> handler) {
 void CapturePanel::reload() {
   loaded_ = false;
   if (is_visible()) hide_fullscreen_panel();
+  if (hiding_) {
+    // The page is gone, and will empty nothing.
+    ++hidings_;
+    window().hide();
+    end_hiding();
+  }
   window().reload();
 }
 
@@ -77,6 +135,13 @@ CapturePanel* CapturePanels::of(const Window& window) {
     if (&panel->window() == &window) return panel;
   }
   return nullptr;
+}
+
+void CapturePanels::when_hidden(std::function<void()> then) {
+  screenshot.when_hidden([this, then = std::move(then)]() mutable {
+    recording.when_hidden(
+        [this, then = std::move(then)]() mutable { scroll.when_hidden(std::move(then)); });
+  });
 }
 
 void CapturePanels::add_commands(Commands& commands, WindowRegistry& registry) {

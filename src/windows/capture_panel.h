@@ -23,7 +23,8 @@ class CapturePanel {
 
   // Whether the page is ready for a capture.
   bool is_loaded() const { return loaded_; }
-  bool is_visible() const { return window().is_visible(); }
+  // False also while it is on its way out.
+  bool is_visible() const { return !hiding_ && window().is_visible(); }
 
   void build(const platform::MonitorLayout& layout);
 
@@ -42,6 +43,10 @@ class CapturePanel {
   // Runs after each `hide_fullscreen_panel`.
   void on_hidden(std::function<void()> handler);
 
+  // Runs `then` once a panel that is being hidden has left the screen, or at once. Also when the
+  // panel is shown again instead, so `then` must look again at what it depends on.
+  void when_hidden(std::function<void()> then);
+
   // Starts over with a fresh page.
   void reload();
 
@@ -54,8 +59,17 @@ class CapturePanel {
   Windows& windows_;
   Store& store_;
   Tasks& tasks_;
+  void hide_once_emptied();
+  void leave_screen(int hiding);
+  void end_hiding();
+
   bool loaded_ = false;
   std::vector<std::function<void()>> hidden_handlers_;
+  // Whether the window is still on the screen after `hide_fullscreen_panel`, and how many hidings
+  // have begun, so that a late end of one that was called off changes nothing.
+  bool hiding_ = false;
+  int hidings_ = 0;
+  std::vector<std::function<void()>> waiting_;
 };
 
 struct CapturePanels {
@@ -66,6 +80,9 @@ struct CapturePanels {
   CapturePanels(Windows& windows, Store& store, Tasks& tasks);
 
   std::vector<CapturePanel*> all() { return {&screenshot, &recording, &scroll}; }
+
+  // Runs `then` once none of them is leaving the screen.
+  void when_hidden(std::function<void()> then);
 
   // Null for any other window.
   CapturePanel* of(const Window& window);

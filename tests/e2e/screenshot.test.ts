@@ -100,6 +100,22 @@ test('a capture never flashes the one before it', async () => {
   expect(seen.filter(isRed)).toEqual([]);
 });
 
+test('a capture asked for while the panel leaves is taken, and the panel is not in it', async () => {
+  const green = Picture.solid(200, 200, [0, 255, 0]);
+  const shown = await desktop.showPicture(green, { x: 1400, y: 700 });
+  onTestFinished(() => shown.close());
+  await startScreenshot(app, desktop);
+  const opened = app.output.split('正在打开截图窗口').length;
+  // Soon enough for the panel still to be on the screen, after the page has taken the Escape.
+  await desktop.run('xdotool', 'key', '--delay', '25', 'Escape', 'alt+z');
+  await app.logged('正在打开截图窗口', opened);
+  const panel = await app.window('screenshot_panel_all');
+  await panel.find({ css: '.screenshots-background-image' });
+  await panel.focused();
+  await selectRegion(panel, desktop, { x: 1450, y: 750, width: 100, height: 100 });
+  await expectCopy(panel, green.crop({ x: 50, y: 50, width: 100, height: 100 }));
+});
+
 test('Escape and a right click change nothing', async () => {
   await desktop.setClipboardText('untouched');
   const before = pictures(gallery);

@@ -49,11 +49,19 @@ void Screenshot::open(const std::string& from) {
   if (!panel.is_loaded()) return refuse("截图窗口未加载完成，无法继续操作");
   log::info("{} 截图窗口已加载完成", kTag);
   if (is_panel_up()) return;
-
-  const platform::MonitorLayout layout = platform::current_layout(context_.display);
-  log::info("{} 获取到的显示器ID列表: {}", kTag, layout.monitor_ids());
-  if (layout.monitors.empty()) return refuse("未检测到可用显示器或屏幕ID列表为空");
-  capture(layout, from);
+  // The panel that was just closed must not be in the picture.
+  in_progress_ = true;
+  context_.panels.when_hidden([this, from] {
+    in_progress_ = false;
+    if (is_panel_up()) return;
+    const platform::MonitorLayout layout = platform::current_layout(context_.display);
+    log::info("{} 获取到的显示器ID列表: {}", kTag, layout.monitor_ids());
+    if (layout.monitors.empty()) {
+      log::warn("{} 未检测到可用显示器或屏幕ID列表为空", kTag);
+      return context_.panels.screenshot.restore_main_window();
+    }
+    capture(layout, from);
+  });
 }
 
 bool Screenshot::is_panel_up() const {

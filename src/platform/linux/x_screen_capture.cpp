@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <thread>
 
@@ -70,30 +71,64 @@ std::optional<PhysicalPoint> point_beside(PhysicalRect area, PhysicalSize root) 
   return std::nullopt;
 }
 
-// What the page last drew, as the compositor has it: nothing at all reads as zeros.
-Result<bool> draws_nothing(const XConnection& x, xcb_window_t window, PhysicalRect area) {
-  xcb_window_t top = window;
+// The window that the compositor draws for ours: the window manager's frame, if it has one.
+Result<xcb_window_t> top_level(const XConnection& x, xcb_window_t window) {
   for (;;) {
-    const auto tree = x.ask(xcb_query_tree, xcb_query_tree_reply, top);
+    const auto tree = x.ask(xcb_query_tree, xcb_query_tree_reply, window);
     if (!tree) return fail("the window is gone");
-    if (tree->parent == x.root()) break;
-    top = tree->parent;
+    if (tree->parent == x.root()) return window;
+    window = tree->parent;
   }
-  const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, top);
+}
+
+// What the page last drew in each of `areas` (counted from the desktop's corner), as the
+// compositor has it: nothing at all reads as zeros.
+Result<bool> draws_nothing(const XConnection& x, xcb_window_t window,
+                           std::span<const PhysicalRect> areas) {
+  const auto top = top_level(x, window);
+  if (!top) return fail(top.error());
+  const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, *top);
   if (!geometry) return fail("the window is gone");
   const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
   // Without a compositor nothing is redirected, and the server draws at once.
-  if (!x.succeeded(xcb_composite_name_window_pixmap_checked(x.get(), top, pixmap))) return true;
-  const auto pixels = read_pixels(x, pixmap, area.moved_by({-geometry->x, -geometry->y}));
+  if (!x.succeeded(xcb_composite_name_window_pixmap_checked(x.get(), *top, pixmap))) return true;
+  Result<bool> nothing = true;
+  for (const PhysicalRect area : areas) {
+    const auto pixels = read_pixels(x, pixmap, area.moved_by({-geometry->x, -geometry->y}));
+    if (!pixels) {
+      nothing = fail(pixels.error());
+      break;
+    }
+    if (!std::ranges::all_of(*pixels,
+                             [](Rgba pixel) { return (pixel.r | pixel.g | pixel.b) == 0; })) {
+      nothing = false;
+      break;
+    }
+  }
   xcb_free_pixmap(x.get(), pixmap);
-  if (!pixels) return fail(pixels.error());
-  return std::ranges::all_of(*pixels,
-                             [](Rgba pixel) { return (pixel.r | pixel.g | pixel.b) == 0; });
+  return nothing;
+}
+
+// Rows across the whole of `window`, counted from the desktop's corner.
+Result<std::vector<PhysicalRect>> rows_across(const XConnection& x, xcb_window_t window) {
+  constexpr int kRows = 16;
+  const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, window);
+  if (!geometry) return fail("the window is gone");
+  const auto origin =
+      x.ask(xcb_translate_coordinates, xcb_translate_coordinates_reply, window, x.root(), 0, 0);
+  if (!origin) return fail("the window is gone");
+  std::vector<PhysicalRect> rows;
+  for (int row = 0; row < kRows; ++row) {
+    const int y = (2 * row + 1) * geometry->height / (2 * kRows);
+    rows.push_back({origin->dst_x, origin->dst_y + y, geometry->width, 1});
+  }
+  return rows;
 }
 
 // A compositor takes in the damage of every window before it paints a frame, so once a window of
-// ours, mapped after the page had drawn, shows on screen, so does all the page drew.
-Result<> show_fence(const XConnection& x, PhysicalPoint where) {
+// ours, mapped after the page had drawn, shows on screen, so does all the page drew. With
+// `until_gone`, it also waits until the screen shows what lay under it again.
+Result<> show_fence(const XConnection& x, PhysicalPoint where, bool until_gone = false) {
   const auto pixel_now = [&] { return read_pixels(x, x.root(), PhysicalRect::at(where, {1, 1})); };
   const auto before = pixel_now();
   if (!before) return fail(before.error());
@@ -114,7 +149,10 @@ Result<> show_fence(const XConnection& x, PhysicalPoint where) {
   });
   xcb_destroy_window(x.get(), fence);
   xcb_flush(x.get());
-  return shown;
+  if (!shown || !until_gone) return shown;
+  return poll([&]() -> Result<bool> {
+    return pixel_now().map([old](const std::vector<Rgba>& pixel) { return pixel.front() == old; });
+  });
 }
 
 }  // namespace
@@ -124,12 +162,29 @@ Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
   if (!x) return fail(x.error());
   x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
          XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
+  const PhysicalRect areas[] = {area};
   const auto cleared =
-      poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), area); });
+      poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), areas); });
   if (!cleared) return cleared;
   const xcb_screen_t& screen = x->screen();
   const auto where = point_beside(area, {screen.width_in_pixels, screen.height_in_pixels});
   return where ? show_fence(*x, *where) : Result<>{};
+}
+
+Result<> wait_until_emptied(std::uint64_t window) {
+  const auto x = XConnection::open();
+  if (!x) return fail(x.error());
+  x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
+         XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
+  const auto rows = rows_across(*x, static_cast<xcb_window_t>(window));
+  if (!rows) return fail(rows.error());
+  return poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), *rows); });
+}
+
+Result<> wait_until_composited() {
+  const auto x = XConnection::open();
+  if (!x) return fail(x.error());
+  return show_fence(*x, {0, 0}, true);
 }
 
 Result<> check_screen_is_readable() {

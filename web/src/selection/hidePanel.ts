@@ -17,17 +17,11 @@ export function painted(): Promise<unknown> {
 }
 
 /**
- * Hides a panel whose page has just been emptied. A panel that is shown again starts with the last
- * picture it painted, so the empty page must reach the screen first.
+ * Hides a panel whose page has just been emptied. The back end keeps the window on the screen until
+ * the empty page has reached it, since a panel that is shown again starts with the last picture it
+ * painted; meanwhile the panel counts as hidden, and a capture waits for it to go.
  */
-export async function hidePanel(
-  panelType: PanelType,
-  flag: CloseFlag = '',
-  /** False once the panel has been opened again meanwhile. */
-  stillWanted: () => boolean = () => true,
-): Promise<void> {
-  await painted();
-  if (!stillWanted()) return;
+export async function hidePanel(panelType: PanelType, flag: CloseFlag = ''): Promise<void> {
   await invoke('hide_fullscreen_panel', { panelType, flag });
   // The engine collects by need, and an idle page has none: the capture would stay in memory.
   gc?.();

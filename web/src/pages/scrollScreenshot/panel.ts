@@ -56,8 +56,7 @@ export async function resetAndQuit() {
   // Hidden already: a late request to hide would hide the panel's next showing.
   if (getState().page === null) return;
   reset();
-  // Opened again while the empty page was reaching the screen: that showing stays.
-  await hidePanel('scroll_screenshot', '', () => getState().page === null);
+  await hidePanel('scroll_screenshot');
 }
 
 export function openPanel({
