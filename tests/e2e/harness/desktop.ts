@@ -27,6 +27,8 @@ const BUTTONS = { left: 1, middle: 2, right: 3 };
 const WHEEL_BUTTONS = { up: 4, down: 5 };
 const DRAG_STEPS = 6;
 
+const mouseMove = ({ x, y }: Point) => ['mousemove', Math.round(x), Math.round(y)];
+
 export async function startDesktop(options: DesktopOptions = {}): Promise<Desktop> {
   const {
     size = '1920x1080',
@@ -117,30 +119,33 @@ export class Desktop {
     await action().finally(() => this.run('xdotool', 'keyup', key));
   }
 
-  async moveTo({ x, y }: Point) {
-    await this.run('xdotool', 'mousemove', Math.round(x), Math.round(y));
+  async moveTo(point: Point) {
+    await this.run('xdotool', ...mouseMove(point));
   }
 
+  // A press goes in the same xdotool run as the move before it: the X server may take the requests
+  // of a second client before the last of a first one that has already exited, and then presses
+  // where the pointer was.
   async click(point: Point, { button = 'left' as keyof typeof BUTTONS, count = 1 } = {}) {
-    await this.moveTo(point);
-    await this.run('xdotool', 'click', '--repeat', count, '--delay', 40, BUTTONS[button]);
+    const press = ['click', '--repeat', count, '--delay', 40, BUTTONS[button]];
+    await this.run('xdotool', ...mouseMove(point), ...press);
   }
 
   /** `whileHeld` runs at the end point, before the button is released. */
   async drag(from: Point, to: Point, whileHeld?: () => Promise<unknown>) {
-    await this.moveTo(from);
-    await this.run('xdotool', 'mousedown', BUTTONS.left);
+    await this.run('xdotool', ...mouseMove(from), 'mousedown', BUTTONS.left);
     try {
-      for (let step = 1; step <= DRAG_STEPS; step++) {
+      for (let step = 1; step < DRAG_STEPS; step++) {
         const part = step / DRAG_STEPS;
         await this.moveTo({
           x: from.x + (to.x - from.x) * part,
           y: from.y + (to.y - from.y) * part,
         });
       }
+      await this.moveTo(to);
       await whileHeld?.();
     } finally {
-      await this.run('xdotool', 'mouseup', BUTTONS.left);
+      await this.run('xdotool', ...mouseMove(to), 'mouseup', BUTTONS.left);
     }
   }
 
