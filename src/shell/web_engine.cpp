@@ -56,6 +56,8 @@ void configure_chromium(ScopedEnvironment& environment) {
   if (!platform::has_graphics_processor()) {
     flags += " --disable-gpu";
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Nothing draws with OpenGL then, and loading a software one costs memory all the same.
+    environment.set("QT_XCB_GL_INTEGRATION", "none");
   }
   environment.set("QTWEBENGINE_CHROMIUM_FLAGS",
                   flags + ' ' + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));

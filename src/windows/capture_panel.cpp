@@ -14,12 +14,23 @@ constexpr char kMainWasHidden[] = "fullscreen_closed_show_main_window";
 
 }  // namespace
 
-CapturePanel::CapturePanel(std::string type, WindowKind kind, Windows& windows, Store& store,
-                           Tasks& tasks)
-    : type_(std::move(type)), kind_(kind), windows_(windows), store_(store), tasks_(tasks) {}
+CapturePanel::CapturePanel(std::string type, WindowKind kind, Waits waits, Windows& windows,
+                           Store& store, Tasks& tasks)
+    : type_(std::move(type)),
+      kind_(kind),
+      waits_(waits),
+      windows_(windows),
+      store_(store),
+      tasks_(tasks) {}
 
 void CapturePanel::build(const platform::MonitorLayout& layout) {
-  windows_.build(kind_, {.bounds = layout.bounds}).set_scale_factor(layout.main_scale_factor);
+  windows_.build(kind_, {.bounds = hidden_bounds(layout)})
+      .set_scale_factor(layout.main_scale_factor);
+}
+
+PhysicalRect CapturePanel::hidden_bounds(const platform::MonitorLayout& layout) const {
+  return waits_ == Waits::kFullSize ? layout.bounds
+                                    : PhysicalRect::at(layout.bounds.origin(), {1, 1});
 }
 
 void CapturePanel::cover(const platform::MonitorLayout& layout) {
@@ -75,6 +86,8 @@ void CapturePanel::leave_screen(int hiding) {
   if (hiding != hidings_) return;
   const int left = ++hidings_;
   window().hide();
+  if (waits_ == Waits::kShrunk)
+    window().set_bounds(PhysicalRect::at(window().bounds().origin(), {1, 1}));
   if (waiting_.empty()) return end_hiding();
   // What waits is a capture, which must not find the panel on the screen.
   tasks_.run(platform::wait_until_composited, [this, left](const Result<>&) {
@@ -126,9 +139,12 @@ void CapturePanel::add_commands(Commands& commands, WindowRegistry& registry) {
 }
 
 CapturePanels::CapturePanels(Windows& windows, Store& store, Tasks& tasks)
-    : screenshot("screenshot", WindowKind::kScreenshotPanel, windows, store, tasks),
-      recording("screen_recording", WindowKind::kRecordingPanel, windows, store, tasks),
-      scroll("scroll_screenshot", WindowKind::kScrollPanel, windows, store, tasks) {}
+    : screenshot("screenshot", WindowKind::kScreenshotPanel, CapturePanel::Waits::kFullSize,
+                 windows, store, tasks),
+      recording("screen_recording", WindowKind::kRecordingPanel, CapturePanel::Waits::kShrunk,
+                windows, store, tasks),
+      scroll("scroll_screenshot", WindowKind::kScrollPanel, CapturePanel::Waits::kShrunk, windows,
+             store, tasks) {}
 
 CapturePanel* CapturePanels::of(const Window& window) {
   for (CapturePanel* panel : all()) {

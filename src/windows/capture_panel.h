@@ -16,7 +16,11 @@ namespace korvo {
 class CapturePanel {
  public:
   // `type` is the pages' name for the panel, and begins the names of its commands and events.
-  CapturePanel(std::string type, WindowKind kind, Windows& windows, Store& store, Tasks& tasks);
+  // A panel that need not open at once (`Waits::kShrunk`) is kept a pixel large while hidden: the
+  // engine holds a picture of every view's size, also of a hidden one.
+  enum class Waits { kFullSize, kShrunk };
+  CapturePanel(std::string type, WindowKind kind, Waits waits, Windows& windows, Store& store,
+               Tasks& tasks);
 
   const std::string& type() const { return type_; }
   Window& window() const { return *windows_.find(kind_); }
@@ -54,8 +58,11 @@ class CapturePanel {
   void add_commands(Commands& commands, WindowRegistry& registry);
 
  private:
+  PhysicalRect hidden_bounds(const platform::MonitorLayout& layout) const;
+
   std::string type_;
   WindowKind kind_;
+  Waits waits_;
   Windows& windows_;
   Store& store_;
   Tasks& tasks_;
