@@ -119,13 +119,23 @@ export class Desktop {
     await action().finally(() => this.run('xdotool', 'keyup', key));
   }
 
+  // Each run of xdotool is a client of its own, and the X server may take the requests of the next
+  // before the last of one that has already exited: a move is awaited, and a press goes in the
+  // same run as the move before it.
   async moveTo(point: Point) {
     await this.run('xdotool', ...mouseMove(point));
+    const { x, y, width, height } = this.screen.bounds;
+    const [wantedX, wantedY] = mouseMove(point).slice(1) as number[];
+    const wanted = {
+      x: Math.min(Math.max(wantedX, x), x + width - 1),
+      y: Math.min(Math.max(wantedY, y), y + height - 1),
+    };
+    await until('the pointer to arrive', async () => {
+      const at = await this.screen.pointer();
+      return at.x === wanted.x && at.y === wanted.y;
+    });
   }
 
-  // A press goes in the same xdotool run as the move before it: the X server may take the requests
-  // of a second client before the last of a first one that has already exited, and then presses
-  // where the pointer was.
   async click(point: Point, { button = 'left' as keyof typeof BUTTONS, count = 1 } = {}) {
     const press = ['click', '--repeat', count, '--delay', 40, BUTTONS[button]];
     await this.run('xdotool', ...mouseMove(point), ...press);
@@ -135,14 +145,13 @@ export class Desktop {
   async drag(from: Point, to: Point, whileHeld?: () => Promise<unknown>) {
     await this.run('xdotool', ...mouseMove(from), 'mousedown', BUTTONS.left);
     try {
-      for (let step = 1; step < DRAG_STEPS; step++) {
+      for (let step = 1; step <= DRAG_STEPS; step++) {
         const part = step / DRAG_STEPS;
         await this.moveTo({
           x: from.x + (to.x - from.x) * part,
           y: from.y + (to.y - from.y) * part,
         });
       }
-      await this.moveTo(to);
       await whileHeld?.();
     } finally {
       await this.run('xdotool', ...mouseMove(to), 'mouseup', BUTTONS.left);

@@ -93,6 +93,14 @@ export class Screen {
     }
   }
 
+  /** Where the X server has the pointer now. */
+  async pointer(): Promise<Point> {
+    const { rootX, rootY } = await ask<{ rootX: number; rootY: number }>((done) =>
+      this.client.QueryPointer(this.root, done),
+    );
+    return { x: rootX, y: rootY };
+  }
+
   /** Whether a click would reach the window, which its shape decides as well as its place. */
   async isUnderPointer(id: number): Promise<boolean> {
     let window = this.root;

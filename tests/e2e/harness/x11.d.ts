@@ -19,7 +19,10 @@ declare module 'x11' {
       length: number,
       done: Callback<{ data: Buffer }>,
     ): void;
-    QueryPointer(window: number, done: Callback<{ child: number }>): void;
+    QueryPointer(
+      window: number,
+      done: Callback<{ child: number; rootX: number; rootY: number }>,
+    ): void;
     QueryTree(window: number, done: Callback<{ children: number[] }>): void;
     GetGeometry(window: number, done: Callback<{ width: number; height: number }>): void;
     GetWindowAttributes(window: number, done: Callback<{ mapState: number }>): void;
