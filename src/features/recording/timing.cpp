@@ -7,9 +7,8 @@ namespace {
 
 constexpr Seconds kFullCountdown{3};
 // The page paints the region clear in its next frame, and a compositor shows that in one of its
-// own; a busy machine takes a few frames. Better a few of the first frames lost than a frame of
-// the countdown in the take.
-constexpr std::chrono::milliseconds kRepaintTime{60};
+// own.
+constexpr std::chrono::milliseconds kRepaintTime{50};
 
 }  // namespace
 
