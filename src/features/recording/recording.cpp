@@ -72,12 +72,11 @@ void Recording::add_commands(Commands& commands) {
             to_rect(x, y, width, height),
             {.clarity = clarity, .format = format, .microphone = microphone, .speaker = speaker});
       });
-  commands.sync("set_recording_start_time_event",
-                {"seconds", "screenId", "x", "y", "width", "height", "endedAt"},
-                [this](double seconds, std::string, int x, int y, std::uint32_t width,
-                       std::uint32_t height, std::optional<double> ended_at) {
-                  return set_start_time(seconds, to_rect(x, y, width, height), ended_at);
-                });
+  commands.sync(
+      "set_recording_start_time_event", {"seconds", "screenId", "x", "y", "width", "height"},
+      [this](double seconds, std::string, int x, int y, std::uint32_t width, std::uint32_t height) {
+        return set_start_time(seconds, to_rect(x, y, width, height));
+      });
   commands.async("pause_screen_recording_event", {}, [this](Reply<> reply) { pause(reply); });
   commands.async("resume_screen_recording_event", {}, [this](Reply<> reply) { resume(reply); });
   commands.async("cancel_screen_recording_event", {}, [this](Reply<> reply) { cancel(reply); });
@@ -171,8 +170,7 @@ void Recording::respond_to(Health health) {
   close_recorder_bar();
 }
 
-Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect selection,
-                                   std::optional<double> ended_at_ms) {
+Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect selection) {
   CapturePanel& panel = context_.panels.recording;
   if (!active_) {
     panel.hide_fullscreen_panel();
@@ -185,16 +183,9 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
   open_recorder_bar(selection);
 
   const Seconds countdown(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
-  // A busy main thread takes the report late, after the countdown has left the screen: the page
-  // says when it took it away. Both clocks are the wall clock.
-  using Milliseconds = std::chrono::duration<double, std::milli>;
-  const Moment now = Clock::now();
-  const double now_ms = Milliseconds(now.time_since_epoch()).count();
-  const Moment ended_at = Moment(std::chrono::duration_cast<Clock::duration>(
-      Milliseconds(std::clamp(ended_at_ms.value_or(now_ms), 0.0, now_ms))));
   active_->recorder->run(
-      [countdown, ended_at](ScreenRecorder& recorder) {
-        recorder.set_actual_start_time(countdown, ended_at);
+      [countdown, now = Clock::now()](ScreenRecorder& recorder) {
+        recorder.set_actual_start_time(countdown, now);
         return Result<>();
       },
       [](Result<>) {});

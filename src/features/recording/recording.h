@@ -42,8 +42,7 @@ class Recording {
   void start_recording_task();
   void watch(std::weak_ptr<RecorderQueue> recorder);
   void respond_to(Health health);
-  Result<> set_start_time(double countdown_seconds, PhysicalRect selection,
-                          std::optional<double> ended_at_ms);
+  Result<> set_start_time(double countdown_seconds, PhysicalRect selection);
   void open_recorder_bar(PhysicalRect selection);
   void close_recorder_bar();
   void pause(Reply<> reply);

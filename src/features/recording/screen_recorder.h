@@ -36,8 +36,8 @@ class ScreenRecorder {
   explicit ScreenRecorder(RecordingRequest request);
 
   Result<Started> start_recording(const platform::Sound& sound);
-  // The page took the countdown away at `ended_at`, after the time that it measured.
-  void set_actual_start_time(Seconds countdown, Moment ended_at);
+  // The countdown ended at `reported_at`, after the time that the page measured.
+  void set_actual_start_time(Seconds countdown, Moment reported_at);
   void pause_recording();
   // The take goes on from `resumed_at`.
   Result<> resume_recording(Moment resumed_at);

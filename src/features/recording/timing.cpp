@@ -6,8 +6,8 @@ namespace korvo::recording {
 namespace {
 
 constexpr Seconds kFullCountdown{3};
-// The page paints the region clear in its next frame, and a compositor shows that in one of its
-// own.
+// The panel is cut away from the region as the report arrives; a compositor shows that with its
+// next frame.
 constexpr std::chrono::milliseconds kRepaintTime{50};
 
 }  // namespace
@@ -17,9 +17,9 @@ Seconds actual_start_seconds(Seconds countdown) {
   return countdown < kFullCountdown ? countdown + Seconds(0.5) : countdown;
 }
 
-Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment ended_at) {
+Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment reported_at) {
   return std::max(requested_at + std::chrono::round<Clock::duration>(actual_start),
-                  ended_at + kRepaintTime);
+                  reported_at + kRepaintTime);
 }
 
 }  // namespace korvo::recording

@@ -23,8 +23,8 @@ inline constexpr char kKeepSoundInStep[] = "aresample=async=1:min_hard_comp=0.03
 // that was skipped gets half a second for the pointer to leave the button.
 Seconds actual_start_seconds(Seconds countdown);
 
-// The moment the take begins. A page that ran late ends its countdown late, and the countdown needs
-// a little longer than the moment the page took it away to leave the screen.
-Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment ended_at);
+// The moment the take begins. A page that ran late is reported late, and the countdown needs a
+// little longer than its report to leave the screen.
+Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment reported_at);
 
 }  // namespace korvo::recording

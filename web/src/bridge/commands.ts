@@ -101,8 +101,7 @@ export interface Commands {
   stop_screen_recording_event(): null;
   activate_screen_recording_window_by_cursor(): null;
   get_audio_devices_event(): AudioDeviceList;
-  /** `endedAt`: when the page took the countdown away, in milliseconds since 1970. */
-  set_recording_start_time_event(args: ScreenRegion & { seconds: number; endedAt?: number }): null;
+  set_recording_start_time_event(args: ScreenRegion & { seconds: number }): null;
 
   // Image and video editing
   preview_edit_image_event(args: {

@@ -88,8 +88,7 @@ export async function startRecording(): Promise<void> {
 /** Ends a countdown that ran for `seconds`. */
 export function confirmRecording(seconds: number): void {
   useRecordingPanelStore.setState({ phase: 'recording' });
-  const endedAt = Date.now();
-  invoke('set_recording_start_time_event', { seconds, endedAt, ...screenRegion(Math.round) }).catch(
+  invoke('set_recording_start_time_event', { seconds, ...screenRegion(Math.round) }).catch(
     logFailure('录制失败: '),
   );
 }
