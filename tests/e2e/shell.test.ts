@@ -92,8 +92,9 @@ test('at a fractional scale, windows are exact in physical pixels', async () => 
   const scaled = await launch(await startDesktop({ size: '2561x1441', scale: 1.5, sound: false }));
   expect(await scaled.main.shown()).toEqual({ x: 981, y: 166, width: 600, height: 1110 });
   expect(await scaled.main.page.evaluate(() => [devicePixelRatio, innerWidth])).toEqual([1.5, 400]);
-  await scaled.invoke('show_window', { label: 'screen_recording_panel_all' });
-  const cover = await scaled.window('screen_recording_panel_all');
+  // The one panel that waits at its full size, to be shown at once.
+  await scaled.invoke('show_window', { label: 'screenshot_panel_all' });
+  const cover = await scaled.window('screenshot_panel_all');
   expect(await cover.bounds()).toEqual({ x: 0, y: 0, width: 2561, height: 1441 });
 });
 
