@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,14 @@ Result<> wait_until_clear(std::uint64_t window, PhysicalRect area);
 // window shown again begins with what it held last. It looks at rows across the whole window,
 // enough for a picture that fills it, and not at the screen.
 Result<> wait_until_emptied(std::uint64_t window);
+
+// Blocks until our `window` has drawn something plain inside `area` and then nothing but a light
+// shade there again, also on the screen, within `most` and while `called_off` says no; answers
+// when the screen showed it gone. It looks at rows across the area, a little inside its edge, and
+// fails without a compositor or transparency; called off, it looks a last time.
+Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
+    std::uint64_t window, PhysicalRect area, std::chrono::milliseconds most,
+    const std::function<bool()>& called_off);
 
 // Returns once the compositor has painted all it was given so far, such as a window just hidden.
 // It blinks a pixel of its own at the desktop's corner, and waits for that to go again.

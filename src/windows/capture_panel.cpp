@@ -42,6 +42,7 @@ void CapturePanel::show_fullscreen_panel() {
   if (hiding_) {
     // Still on the screen: it is just kept.
     ++hidings_;
+    window().cut_out({});
     end_hiding();
   }
   window().show();
@@ -54,11 +55,11 @@ void CapturePanel::show_fullscreen_panel() {
 void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
   log::info("[hide_fullscreen_panel] {}", type_);
   window().emit(type_ + "_clear");
-  window().cut_out({});
   restore_main_window(may_show_main);
   if (window().is_visible()) {
     hide_once_emptied();
   } else {
+    window().cut_out({});
     window().set_ignore_cursor_events(false);
   }
   for (const auto& handler : hidden_handlers_) handler();
@@ -86,6 +87,8 @@ void CapturePanel::leave_screen(int hiding) {
   if (hiding != hidings_) return;
   const int left = ++hidings_;
   window().hide();
+  // Filled in while on the screen, the hole of a recording would flash what the window held there.
+  window().cut_out({});
   if (waits_ == Waits::kShrunk)
     window().set_bounds(PhysicalRect::at(window().bounds().origin(), {1, 1}));
   if (waiting_.empty()) return end_hiding();
@@ -124,6 +127,7 @@ void CapturePanel::reload() {
     // The page is gone, and will empty nothing.
     ++hidings_;
     window().hide();
+    window().cut_out({});
     end_hiding();
   }
   window().reload();

@@ -13,6 +13,7 @@
 #include "features/recording/unfinished_recordings.h"
 #include "features/video_export/editor_window.h"
 #include "features/video_export/recording_folder.h"
+#include "platform/screen_capture.h"
 #include "shell/commands.h"
 #include "windows/bar_placement.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr char kNoRecording[] = "没有正在进行的录制";
 constexpr double kLongestCountdownSeconds = 60;
 constexpr std::chrono::milliseconds kWatchInterval{500};
+constexpr std::chrono::milliseconds kLongestClearing{1000};
 
 // Answers the page, after logging a success as "录制已<what>".
 Reply<> log_and_reply(const char* what, Reply<> reply) {
@@ -94,6 +96,7 @@ void Recording::open_screen_recording_event() {
 
 void Recording::shut_down() {
   if (!active_) return;
+  active_->stop_watching->request_stop();
   std::exchange(active_, std::nullopt)->recorder->cancel_now();
   log::info("Successfully stopped recording on exit");
 }
@@ -120,7 +123,60 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
   active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format};
   start_recording_task();
   watch(active_->recorder);
+  if (context_.display.has_compositor()) watch_countdown(request.region);
   return {};
+}
+
+// The countdown leaves the screen when its page has painted the region clear. The report of its
+// end comes through the main thread, which a busy machine makes late, so the region is watched
+// from the start instead.
+void Recording::watch_countdown(PhysicalRect region) {
+  constexpr std::chrono::milliseconds kMostWatch{
+      static_cast<int>(1000 * (kLongestCountdownSeconds + 5))};
+  active_->watching = true;
+  active_->region = region;
+  context_.tasks.run(
+      [window = context_.panels.recording.window().native_id(), region,
+       stop = active_->stop_watching->get_token(), exit = context_.tasks.stop_token()] {
+        return platform::wait_until_shown_and_gone(window, region, kMostWatch, [&] {
+          return stop.stop_requested() || exit.stop_requested();
+        });
+      },
+      [this, recorder = std::weak_ptr(active_->recorder)](Result<Moment> gone) {
+        if (!is_active(recorder) || !active_->watching) return;
+        active_->watching = false;
+        if (gone) {
+          log::info("[录屏] 倒计时已离开屏幕");
+          active_->seen_gone = *gone;
+        } else {
+          log::info("[录屏] 倒计时离开屏幕之时未见: {}", gone.error());
+        }
+        if (active_->reported) begin_take();
+      });
+}
+
+void Recording::begin_take() {
+  const auto [countdown, reported_at] = *active_->reported;
+  const auto begin = [countdown, recorder = active_->recorder](Moment gone_at) {
+    recorder->run(
+        [countdown, gone_at](ScreenRecorder& recording) {
+          recording.set_actual_start_time(countdown, gone_at);
+          return Result<>();
+        },
+        [](Result<>) {});
+  };
+  if (active_->seen_gone) return begin(*active_->seen_gone);
+  // Meanwhile, for a stop that comes first.
+  begin(countdown_gone_by(reported_at));
+  if (active_->region.empty()) return;
+  // The report cut the region out of the panel: gone once the compositor has shown that.
+  context_.tasks.run(
+      [window = context_.panels.recording.window().native_id(), region = active_->region] {
+        return platform::wait_until_clear(window, region).map([] { return Clock::now(); });
+      },
+      [begin](Result<Moment> gone) {
+        if (gone) begin(*gone);
+      });
 }
 
 void Recording::start_recording_task() {
@@ -183,12 +239,20 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
   open_recorder_bar(selection);
 
   const Seconds countdown(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
-  active_->recorder->run(
-      [countdown, now = Clock::now()](ScreenRecorder& recorder) {
-        recorder.set_actual_start_time(countdown, now);
-        return Result<>();
-      },
-      [](Result<>) {});
+  active_->reported = {countdown, Clock::now()};
+  if (!active_->watching) {
+    begin_take();
+  } else {
+    // The hole cut just now takes the countdown off the screen, unless the page had painted the
+    // region clear already, which the watch has seen or sees with its last look.
+    active_->stop_watching->request_stop();
+    context_.tasks.after(kLongestClearing, [this, recorder = std::weak_ptr(active_->recorder)] {
+      if (!is_active(recorder) || !std::exchange(active_->watching, false)) return;
+      log::warn("[录屏] 未见倒计时离开屏幕");
+      active_->stop_watching->request_stop();
+      begin_take();
+    });
+  }
   return {};
 }
 
@@ -241,6 +305,7 @@ void Recording::resume(Reply<> reply) {
 
 void Recording::cancel(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
+  active_->stop_watching->request_stop();
   const auto recorder = std::exchange(active_, std::nullopt)->recorder;
   recorder->run(
       [](ScreenRecorder& cancelled) {
@@ -252,6 +317,8 @@ void Recording::cancel(Reply<> reply) {
 
 Result<> Recording::stop() {
   if (!active_) return fail(kNoRecording);
+  active_->stop_watching->request_stop();
+  if (std::exchange(active_->watching, false) && active_->reported) begin_take();
   const Moment stopped_at = Clock::now();
   const Active stopped = *std::exchange(active_, std::nullopt);
   context_.panels.recording.hide_fullscreen_panel();

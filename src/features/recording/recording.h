@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
+#include "features/recording/timing.h"
 #include "ffmpeg/sidecar.h"
 #include "platform/sound.h"
 #include "platform/window_list.h"
@@ -36,6 +38,12 @@ class Recording {
     std::string format;
     bool counting_down = true;
     bool knows_sound_is_lost = false;
+    // The countdown's end: as the page measured it and reported it, and as the screen showed it.
+    std::optional<std::pair<Seconds, Moment>> reported;
+    std::optional<Moment> seen_gone;
+    bool watching = false;
+    PhysicalRect region;
+    std::shared_ptr<std::stop_source> stop_watching = std::make_shared<std::stop_source>();
   };
 
   Result<> start(PhysicalRect selection, RecordingRequest request);
@@ -43,6 +51,8 @@ class Recording {
   void watch(std::weak_ptr<RecorderQueue> recorder);
   void respond_to(Health health);
   Result<> set_start_time(double countdown_seconds, PhysicalRect selection);
+  void watch_countdown(PhysicalRect region);
+  void begin_take();
   void open_recorder_bar(PhysicalRect selection);
   void close_recorder_bar();
   void pause(Reply<> reply);

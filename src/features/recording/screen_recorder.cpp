@@ -97,10 +97,10 @@ void ScreenRecorder::drop_ready_segment() {
   }
 }
 
-void ScreenRecorder::set_actual_start_time(Seconds countdown, Moment reported_at) {
+void ScreenRecorder::set_actual_start_time(Seconds countdown, Moment gone_at) {
   const Seconds actual_start = actual_start_seconds(countdown);
   log::info("[录屏] 设置实际开始录制时间: {} 秒", ffmpeg::number_text(actual_start.count()));
-  take_.begin = position_of(take_begins_at(request_.requested_at, actual_start, reported_at));
+  take_.begin = position_of(take_begins_at(request_.requested_at, actual_start, gone_at));
   if (!std::exchange(countdown_over_, true)) let_speaker_follow();
 }
 

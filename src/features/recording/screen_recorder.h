@@ -36,8 +36,8 @@ class ScreenRecorder {
   explicit ScreenRecorder(RecordingRequest request);
 
   Result<Started> start_recording(const platform::Sound& sound);
-  // The countdown ended at `reported_at`, after the time that the page measured.
-  void set_actual_start_time(Seconds countdown, Moment reported_at);
+  // The countdown, which the page measured, had left the screen at `gone_at`.
+  void set_actual_start_time(Seconds countdown, Moment gone_at);
   void pause_recording();
   // The take goes on from `resumed_at`.
   Result<> resume_recording(Moment resumed_at);

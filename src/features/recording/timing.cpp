@@ -17,9 +17,12 @@ Seconds actual_start_seconds(Seconds countdown) {
   return countdown < kFullCountdown ? countdown + Seconds(0.5) : countdown;
 }
 
-Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment reported_at) {
-  return std::max(requested_at + std::chrono::round<Clock::duration>(actual_start),
-                  reported_at + kRepaintTime);
+Moment countdown_gone_by(Moment reported_at) {
+  return reported_at + kRepaintTime;
+}
+
+Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment gone_at) {
+  return std::max(requested_at + std::chrono::round<Clock::duration>(actual_start), gone_at);
 }
 
 }  // namespace korvo::recording

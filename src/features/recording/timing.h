@@ -23,8 +23,12 @@ inline constexpr char kKeepSoundInStep[] = "aresample=async=1:min_hard_comp=0.03
 // that was skipped gets half a second for the pointer to leave the button.
 Seconds actual_start_seconds(Seconds countdown);
 
-// The moment the take begins. A page that ran late is reported late, and the countdown needs a
-// little longer than its report to leave the screen.
-Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment reported_at);
+// When a countdown whose end was reported at `reported_at` has left the screen, where nobody saw it
+// go: it needs a little longer than its report.
+Moment countdown_gone_by(Moment reported_at);
+
+// The moment the take begins: once the countdown has left the screen, and not before the time
+// that the page measured.
+Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment gone_at);
 
 }  // namespace korvo::recording

@@ -104,4 +104,18 @@ Result<std::vector<Rgba>> read_pixels(const XConnection& x, xcb_drawable_t drawa
   return pixels;
 }
 
+Result<bool> is_see_through(const XConnection& x, xcb_drawable_t drawable, PhysicalRect area,
+                            std::uint8_t most_alpha) {
+  const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, drawable);
+  if (!geometry) return fail("the window is gone");
+  if (geometry->depth != 32) return fail("the window has no transparency");
+  const PhysicalRect inside = intersection(area, {0, 0, geometry->width, geometry->height});
+  if (inside.empty()) return true;
+  Words words = through_shared_memory(x, drawable, inside);
+  if (!words) words = through_socket(x, drawable, inside);
+  if (!words) return fail("the X server refused to read the screen");
+  return std::all_of(words.get(), words.get() + pixel_count(inside),
+                     [most_alpha](std::uint32_t word) { return word >> 24 <= most_alpha; });
+}
+
 }  // namespace korvo::platform

@@ -181,6 +181,62 @@ Result<> wait_until_emptied(std::uint64_t window) {
   return poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), *rows); });
 }
 
+Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
+    std::uint64_t window, PhysicalRect area, std::chrono::milliseconds most,
+    const std::function<bool()>& called_off) {
+  // Off the edge, where a frame around the area may be drawn; a row every so many pixels.
+  constexpr int kInset = 8;
+  constexpr int kRowGap = 16;
+  // A page may shade the area lightly all along; what comes and goes is plainly drawn.
+  constexpr std::uint8_t kFaintest = 64;
+  constexpr auto kInterval = 4ms;
+  const auto x = XConnection::open();
+  if (!x) return fail(x.error());
+  x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
+         XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
+  const PhysicalRect inner{area.x + kInset, area.y + kInset, std::max(area.width - 2 * kInset, 1),
+                           std::max(area.height - 2 * kInset, 1)};
+
+  const auto shows_nothing = [&]() -> Result<bool> {
+    const auto top = top_level(*x, static_cast<xcb_window_t>(window));
+    if (!top) return fail(top.error());
+    const auto geometry = x->ask(xcb_get_geometry, xcb_get_geometry_reply, *top);
+    if (!geometry) return fail("the window is gone");
+    const xcb_pixmap_t pixmap = xcb_generate_id(x->get());
+    if (!x->succeeded(xcb_composite_name_window_pixmap_checked(x->get(), *top, pixmap))) {
+      return fail("no compositor holds the window's picture");
+    }
+    Result<bool> nothing = true;
+    for (int y = inner.y; y < inner.bottom() && nothing && *nothing; y += kRowGap) {
+      nothing = is_see_through(
+          *x, pixmap,
+          PhysicalRect{inner.x, y, inner.width, 1}.moved_by({-geometry->x, -geometry->y}),
+          kFaintest);
+    }
+    xcb_free_pixmap(x->get(), pixmap);
+    return nothing;
+  };
+
+  const auto deadline = std::chrono::steady_clock::now() + most;
+  bool shown = false;
+  for (;;) {
+    // Called off, it looks once more.
+    const bool last_look = called_off();
+    const auto nothing = shows_nothing();
+    if (!nothing) return fail(nothing.error());
+    if (!*nothing) shown = true;
+    if (shown && *nothing) break;
+    if (last_look) return fail("called off");
+    if (std::chrono::steady_clock::now() > deadline) return fail("nothing came and went in time");
+    std::this_thread::sleep_for(kInterval);
+  }
+  const xcb_screen_t& screen = x->screen();
+  if (const auto where = point_beside(area, {screen.width_in_pixels, screen.height_in_pixels})) {
+    if (const auto fenced = show_fence(*x, *where); !fenced) return fail(fenced.error());
+  }
+  return std::chrono::system_clock::now();
+}
+
 Result<> wait_until_composited() {
   const auto x = XConnection::open();
   if (!x) return fail(x.error());

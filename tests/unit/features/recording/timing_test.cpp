@@ -16,7 +16,8 @@ TEST(RecordingTiming, ASkippedCountdownGetsHalfASecondMore) {
 TEST(RecordingTiming, TheTakeNeverBeginsWhileTheCountdownIsOnScreen) {
   const Moment requested = Clock::now();
   EXPECT_EQ(take_begins_at(requested, 1500ms, requested + 1s), requested + 1500ms);
-  EXPECT_GT(take_begins_at(requested, 3s, requested + 5s), requested + 5s);
+  EXPECT_EQ(take_begins_at(requested, 3s, requested + 5s), requested + 5s);
+  EXPECT_GT(countdown_gone_by(requested + 5s), requested + 5s);
 }
 
 }  // namespace
