@@ -81,32 +81,50 @@ Result<xcb_window_t> top_level(const XConnection& x, xcb_window_t window) {
   }
 }
 
-// What the page last drew in each of `areas` (counted from the desktop's corner), as the
-// compositor has it: nothing at all reads as zeros.
-Result<bool> draws_nothing(const XConnection& x, xcb_window_t window,
-                           std::span<const PhysicalRect> areas) {
+// Whether `holds_nothing(x, pixmap, area)` says yes of each of `areas` (counted from the desktop's
+// corner) in what the page last drew, as the compositor has it. Empty without a compositor: then
+// nothing is redirected, and the server draws at once.
+template <class Check>
+Result<std::optional<bool>> composited_holds_nothing(const XConnection& x, xcb_window_t window,
+                                                     std::span<const PhysicalRect> areas,
+                                                     Check holds_nothing) {
   const auto top = top_level(x, window);
   if (!top) return fail(top.error());
   const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, *top);
   if (!geometry) return fail("the window is gone");
   const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
-  // Without a compositor nothing is redirected, and the server draws at once.
-  if (!x.succeeded(xcb_composite_name_window_pixmap_checked(x.get(), *top, pixmap))) return true;
+  if (!x.succeeded(xcb_composite_name_window_pixmap_checked(x.get(), *top, pixmap))) {
+    return std::optional<bool>();
+  }
   Result<bool> nothing = true;
-  for (const PhysicalRect area : areas) {
-    const auto pixels = read_pixels(x, pixmap, area.moved_by({-geometry->x, -geometry->y}));
-    if (!pixels) {
-      nothing = fail(pixels.error());
-      break;
-    }
-    if (!std::ranges::all_of(*pixels,
-                             [](Rgba pixel) { return (pixel.r | pixel.g | pixel.b) == 0; })) {
-      nothing = false;
-      break;
-    }
+  for (auto area = areas.begin(); area != areas.end() && nothing && *nothing; ++area) {
+    nothing = holds_nothing(x, pixmap, area->moved_by({-geometry->x, -geometry->y}));
   }
   xcb_free_pixmap(x.get(), pixmap);
-  return nothing;
+  return nothing.map([](bool yes) { return std::optional(yes); });
+}
+
+// Nothing at all reads as zeros.
+Result<bool> draws_nothing(const XConnection& x, xcb_window_t window,
+                           std::span<const PhysicalRect> areas) {
+  const auto black = [](const XConnection& x, xcb_drawable_t pixmap, PhysicalRect area) {
+    return read_pixels(x, pixmap, area).map([](const std::vector<Rgba>& pixels) {
+      return std::ranges::all_of(pixels,
+                                 [](Rgba pixel) { return (pixel.r | pixel.g | pixel.b) == 0; });
+    });
+  };
+  return composited_holds_nothing(x, window, areas, black).map([](std::optional<bool> nothing) {
+    return nothing.value_or(true);
+  });
+}
+
+Result<XConnection> connect_with_composite() {
+  auto x = XConnection::open();
+  if (x) {
+    x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
+           XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
+  }
+  return x;
 }
 
 // Rows across the whole of `window`, counted from the desktop's corner.
@@ -158,10 +176,8 @@ Result<> show_fence(const XConnection& x, PhysicalPoint where, bool until_gone =
 }  // namespace
 
 Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
-  const auto x = XConnection::open();
+  const auto x = connect_with_composite();
   if (!x) return fail(x.error());
-  x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
-         XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
   const PhysicalRect areas[] = {area};
   const auto cleared =
       poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), areas); });
@@ -172,10 +188,8 @@ Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
 }
 
 Result<> wait_until_emptied(std::uint64_t window) {
-  const auto x = XConnection::open();
+  const auto x = connect_with_composite();
   if (!x) return fail(x.error());
-  x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
-         XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
   const auto rows = rows_across(*x, static_cast<xcb_window_t>(window));
   if (!rows) return fail(rows.error());
   return poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), *rows); });
@@ -190,31 +204,23 @@ Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
   // A page may shade the area lightly all along; what comes and goes is plainly drawn.
   constexpr std::uint8_t kFaintest = 64;
   constexpr auto kInterval = 4ms;
-  const auto x = XConnection::open();
+  const auto x = connect_with_composite();
   if (!x) return fail(x.error());
-  x->ask(xcb_composite_query_version, xcb_composite_query_version_reply,
-         XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION);
   const PhysicalRect inner{area.x + kInset, area.y + kInset, std::max(area.width - 2 * kInset, 1),
                            std::max(area.height - 2 * kInset, 1)};
-
+  std::vector<PhysicalRect> rows;
+  for (int y = inner.y; y < inner.bottom(); y += kRowGap) {
+    rows.push_back({inner.x, y, inner.width, 1});
+  }
+  const auto faint = [](const XConnection& x, xcb_drawable_t pixmap, PhysicalRect row) {
+    return is_see_through(x, pixmap, row, kFaintest);
+  };
   const auto shows_nothing = [&]() -> Result<bool> {
-    const auto top = top_level(*x, static_cast<xcb_window_t>(window));
-    if (!top) return fail(top.error());
-    const auto geometry = x->ask(xcb_get_geometry, xcb_get_geometry_reply, *top);
-    if (!geometry) return fail("the window is gone");
-    const xcb_pixmap_t pixmap = xcb_generate_id(x->get());
-    if (!x->succeeded(xcb_composite_name_window_pixmap_checked(x->get(), *top, pixmap))) {
-      return fail("no compositor holds the window's picture");
-    }
-    Result<bool> nothing = true;
-    for (int y = inner.y; y < inner.bottom() && nothing && *nothing; y += kRowGap) {
-      nothing = is_see_through(
-          *x, pixmap,
-          PhysicalRect{inner.x, y, inner.width, 1}.moved_by({-geometry->x, -geometry->y}),
-          kFaintest);
-    }
-    xcb_free_pixmap(x->get(), pixmap);
-    return nothing;
+    const auto nothing =
+        composited_holds_nothing(*x, static_cast<xcb_window_t>(window), rows, faint);
+    if (!nothing) return fail(nothing.error());
+    if (!*nothing) return fail("no compositor holds the window's picture");
+    return **nothing;
   };
 
   const auto deadline = std::chrono::steady_clock::now() + most;
