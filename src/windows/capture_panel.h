@@ -59,6 +59,9 @@ class CapturePanel {
 
  private:
   PhysicalRect hidden_bounds(const platform::MonitorLayout& layout) const;
+  void hide_once_emptied();
+  void leave_screen(int hiding);
+  void end_hiding();
 
   std::string type_;
   WindowKind kind_;
@@ -66,10 +69,6 @@ class CapturePanel {
   Windows& windows_;
   Store& store_;
   Tasks& tasks_;
-  void hide_once_emptied();
-  void leave_screen(int hiding);
-  void end_hiding();
-
   bool loaded_ = false;
   std::vector<std::function<void()>> hidden_handlers_;
   // Whether the window is still on the screen after `hide_fullscreen_panel`, and how many hidings

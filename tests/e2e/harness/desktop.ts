@@ -125,11 +125,9 @@ export class Desktop {
   async moveTo(point: Point) {
     await this.run('xdotool', ...mouseMove(point));
     const { x, y, width, height } = this.screen.bounds;
-    const [wantedX, wantedY] = mouseMove(point).slice(1) as number[];
-    const wanted = {
-      x: Math.min(Math.max(wantedX, x), x + width - 1),
-      y: Math.min(Math.max(wantedY, y), y + height - 1),
-    };
+    const clamp = (value: number, low: number, size: number) =>
+      Math.min(Math.max(Math.round(value), low), low + size - 1);
+    const wanted = { x: clamp(point.x, x, width), y: clamp(point.y, y, height) };
     await until('the pointer to arrive', async () => {
       const at = await this.screen.pointer();
       return at.x === wanted.x && at.y === wanted.y;
