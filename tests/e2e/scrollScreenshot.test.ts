@@ -238,6 +238,9 @@ test('the windows go on answering while a long run stops', async () => {
     });
   });
   await app.invoke('event.listen', { event: 'scroll_screenshot_click_stop', anyTarget: true });
+  // In the middle of a step, which the stop waits for: one that has just ended leaves the stop
+  // too little to do for the answer to come first.
+  await app.logged('开始执行截图', app.output.split('开始执行截图').length);
   await desktop.press('Escape');
   await ended();
   await until('the picture to go', async () => !existsSync(liveFile));
