@@ -24,13 +24,12 @@ CapturePanel::CapturePanel(std::string type, WindowKind kind, Waits waits, Windo
       tasks_(tasks) {}
 
 void CapturePanel::build(const platform::MonitorLayout& layout) {
-  windows_.build(kind_, {.bounds = hidden_bounds(layout)})
+  windows_.build(kind_, {.bounds = hidden_bounds(layout.bounds)})
       .set_scale_factor(layout.main_scale_factor);
 }
 
-PhysicalRect CapturePanel::hidden_bounds(const platform::MonitorLayout& layout) const {
-  return waits_ == Waits::kFullSize ? layout.bounds
-                                    : PhysicalRect::at(layout.bounds.origin(), {1, 1});
+PhysicalRect CapturePanel::hidden_bounds(PhysicalRect covered) const {
+  return waits_ == Waits::kFullSize ? covered : PhysicalRect::at(covered.origin(), {1, 1});
 }
 
 void CapturePanel::cover(const platform::MonitorLayout& layout) {
@@ -42,7 +41,6 @@ void CapturePanel::show_fullscreen_panel() {
   if (hiding_) {
     // Still on the screen: it is just kept.
     ++hidings_;
-    window().cut_out({});
     end_hiding();
   }
   window().show();
@@ -59,8 +57,7 @@ void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
   if (window().is_visible()) {
     hide_once_emptied();
   } else {
-    window().cut_out({});
-    window().set_ignore_cursor_events(false);
+    end_hiding();
   }
   for (const auto& handler : hidden_handlers_) handler();
 }
@@ -87,10 +84,7 @@ void CapturePanel::leave_screen(int hiding) {
   if (hiding != hidings_) return;
   const int left = ++hidings_;
   window().hide();
-  // Filled in while on the screen, the hole of a recording would flash what the window held there.
-  window().cut_out({});
-  if (waits_ == Waits::kShrunk)
-    window().set_bounds(PhysicalRect::at(window().bounds().origin(), {1, 1}));
+  if (waits_ == Waits::kShrunk) window().set_bounds(hidden_bounds(window().bounds()));
   if (waiting_.empty()) return end_hiding();
   // What waits is a capture, which must not find the panel on the screen.
   tasks_.run(platform::wait_until_composited, [this, left](const Result<>&) {
@@ -100,6 +94,8 @@ void CapturePanel::leave_screen(int hiding) {
 
 void CapturePanel::end_hiding() {
   hiding_ = false;
+  // Filled in while on the screen, the hole of a recording would flash what the window held there.
+  window().cut_out({});
   window().set_ignore_cursor_events(false);
   for (auto& then : std::exchange(waiting_, {})) then();
 }
@@ -127,7 +123,6 @@ void CapturePanel::reload() {
     // The page is gone, and will empty nothing.
     ++hidings_;
     window().hide();
-    window().cut_out({});
     end_hiding();
   }
   window().reload();

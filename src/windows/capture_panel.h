@@ -58,7 +58,7 @@ class CapturePanel {
   void add_commands(Commands& commands, WindowRegistry& registry);
 
  private:
-  PhysicalRect hidden_bounds(const platform::MonitorLayout& layout) const;
+  PhysicalRect hidden_bounds(PhysicalRect covered) const;
   void hide_once_emptied();
   void leave_screen(int hiding);
   void end_hiding();

@@ -96,7 +96,7 @@ void Recording::open_screen_recording_event() {
 
 void Recording::shut_down() {
   if (!active_) return;
-  active_->stop_watching->request_stop();
+  active_->stop_watching.request_stop();
   std::exchange(active_, std::nullopt)->recorder->cancel_now();
   log::info("Successfully stopped recording on exit");
 }
@@ -137,7 +137,7 @@ void Recording::watch_countdown(PhysicalRect region) {
   active_->region = region;
   context_.tasks.run(
       [window = context_.panels.recording.window().native_id(), region,
-       stop = active_->stop_watching->get_token(), exit = context_.tasks.stop_token()] {
+       stop = active_->stop_watching.get_token(), exit = context_.tasks.stop_token()] {
         return platform::wait_until_shown_and_gone(window, region, kMostWatch, [&] {
           return stop.stop_requested() || exit.stop_requested();
         });
@@ -245,11 +245,10 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
   } else {
     // The hole cut just now takes the countdown off the screen, unless the page had painted the
     // region clear already, which the watch has seen or sees with its last look.
-    active_->stop_watching->request_stop();
+    active_->stop_watching.request_stop();
     context_.tasks.after(kLongestClearing, [this, recorder = std::weak_ptr(active_->recorder)] {
       if (!is_active(recorder) || !std::exchange(active_->watching, false)) return;
       log::warn("[录屏] 未见倒计时离开屏幕");
-      active_->stop_watching->request_stop();
       begin_take();
     });
   }
@@ -305,7 +304,7 @@ void Recording::resume(Reply<> reply) {
 
 void Recording::cancel(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
-  active_->stop_watching->request_stop();
+  active_->stop_watching.request_stop();
   const auto recorder = std::exchange(active_, std::nullopt)->recorder;
   recorder->run(
       [](ScreenRecorder& cancelled) {
@@ -317,7 +316,7 @@ void Recording::cancel(Reply<> reply) {
 
 Result<> Recording::stop() {
   if (!active_) return fail(kNoRecording);
-  active_->stop_watching->request_stop();
+  active_->stop_watching.request_stop();
   if (std::exchange(active_->watching, false) && active_->reported) begin_take();
   const Moment stopped_at = Clock::now();
   const Active stopped = *std::exchange(active_, std::nullopt);

@@ -43,7 +43,8 @@ class Recording {
     std::optional<Moment> seen_gone;
     bool watching = false;
     PhysicalRect region;
-    std::shared_ptr<std::stop_source> stop_watching = std::make_shared<std::stop_source>();
+    // Copies share it.
+    std::stop_source stop_watching;
   };
 
   Result<> start(PhysicalRect selection, RecordingRequest request);

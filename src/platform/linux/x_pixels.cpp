@@ -65,6 +65,11 @@ Words through_socket(const XConnection& x, xcb_drawable_t drawable, PhysicalRect
   return {reply, reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply.get()))};
 }
 
+Words read_words(const XConnection& x, xcb_drawable_t drawable, PhysicalRect area) {
+  Words words = through_shared_memory(x, drawable, area);
+  return words ? words : through_socket(x, drawable, area);
+}
+
 template <int kBits>
 void convert_row(const std::uint32_t* words, int count, Rgba* out) {
   std::transform(words, words + count, out, [](std::uint32_t word) {
@@ -91,8 +96,7 @@ Result<std::vector<Rgba>> read_pixels(const XConnection& x, xcb_drawable_t drawa
   const PhysicalRect inside = intersection(area, {0, 0, geometry->width, geometry->height});
   if (inside.empty()) return pixels;
 
-  Words words = through_shared_memory(x, drawable, inside);
-  if (!words) words = through_socket(x, drawable, inside);
+  const Words words = read_words(x, drawable, inside);
   if (!words) return fail("the X server refused to read the screen");
 
   const auto convert = geometry->depth == kDeepColourDepth ? convert_row<10> : convert_row<8>;
@@ -111,8 +115,7 @@ Result<bool> is_see_through(const XConnection& x, xcb_drawable_t drawable, Physi
   if (geometry->depth != 32) return fail("the window has no transparency");
   const PhysicalRect inside = intersection(area, {0, 0, geometry->width, geometry->height});
   if (inside.empty()) return true;
-  Words words = through_shared_memory(x, drawable, inside);
-  if (!words) words = through_socket(x, drawable, inside);
+  const Words words = read_words(x, drawable, inside);
   if (!words) return fail("the X server refused to read the screen");
   return std::all_of(words.get(), words.get() + pixel_count(inside),
                      [most_alpha](std::uint32_t word) { return word >> 24 <= most_alpha; });

@@ -173,6 +173,13 @@ Result<> show_fence(const XConnection& x, PhysicalPoint where, bool until_gone =
   });
 }
 
+// Beside `area`, where the desktop leaves room.
+Result<> show_fence_beside(const XConnection& x, PhysicalRect area) {
+  const xcb_screen_t& screen = x.screen();
+  const auto where = point_beside(area, {screen.width_in_pixels, screen.height_in_pixels});
+  return where ? show_fence(x, *where) : Result<>{};
+}
+
 }  // namespace
 
 Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
@@ -182,9 +189,7 @@ Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
   const auto cleared =
       poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), areas); });
   if (!cleared) return cleared;
-  const xcb_screen_t& screen = x->screen();
-  const auto where = point_beside(area, {screen.width_in_pixels, screen.height_in_pixels});
-  return where ? show_fence(*x, *where) : Result<>{};
+  return show_fence_beside(*x, area);
 }
 
 Result<> wait_until_emptied(std::uint64_t window) {
@@ -236,11 +241,7 @@ Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
     if (std::chrono::steady_clock::now() > deadline) return fail("nothing came and went in time");
     std::this_thread::sleep_for(kInterval);
   }
-  const xcb_screen_t& screen = x->screen();
-  if (const auto where = point_beside(area, {screen.width_in_pixels, screen.height_in_pixels})) {
-    if (const auto fenced = show_fence(*x, *where); !fenced) return fail(fenced.error());
-  }
-  return std::chrono::system_clock::now();
+  return show_fence_beside(*x, area).map([] { return std::chrono::system_clock::now(); });
 }
 
 Result<> wait_until_composited() {
