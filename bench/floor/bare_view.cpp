@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QWebEngineView>
 #include <cstdio>
+#include <string>
 
+#include <brotli/encode.h>
 #include <unistd.h>
 
 #include "imaging/codec.h"
@@ -18,10 +20,27 @@
 #include "shell/schemes.h"
 #include "shell/web_engine.h"
 
+namespace {
+
+// Served as the application serves its pages: a page loaded from our scheme, not set as text.
+std::string compressed_page() {
+  static const std::string page = "<body style='margin:0;overflow:hidden'><img id=picture>";
+  std::string compressed(BrotliEncoderMaxCompressedSize(page.size()), '\0');
+  size_t size = compressed.size();
+  BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_TEXT,
+                        page.size(), reinterpret_cast<const uint8_t*>(page.data()), &size,
+                        reinterpret_cast<uint8_t*>(compressed.data()));
+  compressed.resize(size);
+  return compressed;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace korvo;
   if (argc != 2) return 2;
-  WebEngine engine(argv[0], {});
+  const std::string page = compressed_page();
+  WebEngine engine(argv[0], {{"/index.html", page}});
   const auto picture = imaging::load(argv[1]);
   if (!picture) return 1;
   const auto bitmap =
@@ -34,7 +53,7 @@ int main(int argc, char** argv) {
   view.page()->setBackgroundColor(Qt::transparent);
   view.setFixedSize(QGuiApplication::primaryScreen()->size());
   view.move(0, 0);
-  view.setHtml("<body style='margin:0;overflow:hidden'><img id=picture>", page_url("/"));
+  view.load(page_url(shared_page_host(), "/"));
   QObject::connect(&view, &QWebEngineView::loadFinished, [] {
     std::puts("ready");
     std::fflush(stdout);

@@ -7,6 +7,8 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
+#include <algorithm>
+#include <string>
 
 #include "base/files.h"
 
@@ -14,7 +16,8 @@ namespace korvo {
 namespace {
 
 constexpr char kPageScheme[] = "korvo";
-constexpr char kPageHost[] = "app";
+constexpr char kSharedHost[] = "app";
+constexpr char kWindowHostPrefix[] = "window-";
 constexpr char kFileScheme[] = "korvo-file";
 constexpr char kMemoryHost[] = "memory";
 
@@ -97,12 +100,26 @@ void install_scheme_handlers(QWebEngineProfile& profile, AssetTable pages,
   profile.installUrlSchemeHandler(kFileScheme, new FileHandler(memory, &profile));
 }
 
-QUrl page_url(std::string_view route) {
-  return QUrl(QString("%1://%2%3").arg(kPageScheme, kPageHost, QString::fromUtf8(route)));
+std::string shared_page_host() {
+  return kSharedHost;
+}
+
+std::string own_page_host(int window_number) {
+  return kWindowHostPrefix + std::to_string(window_number);
+}
+
+QUrl page_url(std::string_view host, std::string_view route) {
+  return QUrl(
+      QString("%1://%2%3").arg(kPageScheme, QString::fromUtf8(host), QString::fromUtf8(route)));
 }
 
 bool is_own_origin(const QUrl& url) {
-  return url.scheme() == kPageScheme && url.host() == kPageHost;
+  if (url.scheme() != kPageScheme) return false;
+  const QString host = url.host();
+  if (host == kSharedHost) return true;
+  if (!host.startsWith(kWindowHostPrefix)) return false;
+  const QStringView number = QStringView(host).mid(std::size(kWindowHostPrefix) - 1);
+  return !number.isEmpty() && std::ranges::all_of(number, [](QChar c) { return c.isDigit(); });
 }
 
 }  // namespace korvo

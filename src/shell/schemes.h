@@ -8,7 +8,7 @@
 
 class QWebEngineProfile;
 
-// "korvo://app" serves the embedded pages; "korvo-file" lets them show files and pictures.
+// "korvo://" serves the embedded pages; "korvo-file" lets them show files and pictures.
 namespace korvo {
 
 // Must come before the QApplication.
@@ -17,7 +17,14 @@ void register_schemes();
 void install_scheme_handlers(QWebEngineProfile& profile, AssetTable pages,
                              const MemoryFiles& memory);
 
-QUrl page_url(std::string_view route);
+// The engine gives each host of the page scheme one renderer process. The pages that live as long
+// as the application share the first; every other window has a host, and so a process, of its own,
+// so that a crash there takes no other window with it.
+std::string shared_page_host();
+std::string own_page_host(int window_number);
+
+QUrl page_url(std::string_view host, std::string_view route);
+// Any host that the two above give out.
 bool is_own_origin(const QUrl& url);
 
 }  // namespace korvo

@@ -53,6 +53,10 @@ void configure_chromium(ScopedEnvironment& environment) {
   flags += " --force-color-profile=srgb --disable-pinch";
   // A panel that lives as long as we do tidies up after each capture.
   flags += " --js-flags=--expose-gc";
+  // One renderer process for each host of the page scheme (see page_url), and none started ahead.
+  // Without site isolation, the engine would give all our hosts one process together.
+  flags += " --site-per-process --process-per-site";
+  flags += " --disable-features=SpareRendererForSitePerProcess";
   if (!platform::has_graphics_processor()) {
     flags += " --disable-gpu";
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

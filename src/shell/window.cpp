@@ -84,6 +84,8 @@ Window::Window(WindowRegistry& registry, WindowOptions options)
     : registry_(registry),
       label_(std::move(options.label)),
       route_(std::move(options.route)),
+      host_(options.lives_with_application ? shared_page_host()
+                                           : own_page_host(++registry.windows_built_)),
       style_(options.style),
       scale_factor_(options.scale_factor),
       view_(std::make_unique<View>(*this, registry.display_)) {
@@ -245,7 +247,7 @@ void Window::reload() {
   page_->on_stray = [this] { reload(); };
   page_->set_info(*registry_.page_info_);
   page_->setZoomFactor(scale_factor_);
-  page_->load(page_url(route_));
+  page_->load(page_url(host_, route_));
 }
 
 platform::WindowId Window::native_id() const {

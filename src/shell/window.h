@@ -46,6 +46,8 @@ struct WindowOptions {
   WindowStyle style;
   PhysicalRect bounds;
   double scale_factor = 1.0;
+  // The pages of such windows share one renderer process; every other window's page has its own.
+  bool lives_with_application = false;
 };
 
 // A top-level window that shows one page. It belongs to the registry and can be closed at any
@@ -130,6 +132,7 @@ class Window {
   WindowRegistry& registry_;
   std::string label_;
   std::string route_;
+  std::string host_;
   WindowStyle style_;
   double scale_factor_;
   std::unique_ptr<View> view_;

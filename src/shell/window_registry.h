@@ -72,6 +72,7 @@ class WindowRegistry {
   std::vector<Window::Handler> crash_handlers_;
   std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;
   std::vector<std::unique_ptr<Window>> closed_;
+  int windows_built_ = 0;
 };
 
 }  // namespace korvo

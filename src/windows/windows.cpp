@@ -21,6 +21,13 @@ bool is_per_instance(const WindowRow& row) {
   return row.label.ends_with('_');
 }
 
+// The home window and the capture panels are built at start-up and never closed.
+bool lives_with_application(WindowKind kind) {
+  using enum WindowKind;
+  return kind == kMain || kind == kScreenshotPanel || kind == kRecordingPanel ||
+         kind == kScrollPanel;
+}
+
 std::string label_for(const WindowRow& row) {
   if (!is_per_instance(row)) return std::string(row.label);
   return fmt::format("{}{}", row.label, unique_timestamp_ms());
@@ -67,7 +74,8 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
                                    .title = std::string(row.title),
                                    .style = row.style,
                                    .bounds = request.bounds.value_or(bounds),
-                                   .scale_factor = monitor.scale_factor});
+                                   .scale_factor = monitor.scale_factor,
+                                   .lives_with_application = lives_with_application(kind)});
   if (request.above) window.keep_above(*request.above);
   if (row.opening != Opening::kHidden) window.show();
   if (row.opening == Opening::kFocused) window.focus();

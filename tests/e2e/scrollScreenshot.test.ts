@@ -214,6 +214,14 @@ test('a failed join stops the scrolling there, and the save says the picture end
 });
 
 test('the windows go on answering while a long run stops', async () => {
+  // A window whose page has a process of its own asks: the home window's page shares one with the
+  // capture panels, where the scroll panel's own work at the stop comes first. Out of the way of
+  // the run, at the monitor's edge, as far as the window manager lets it go.
+  await app.invoke('create_window', { label: 'about_window' });
+  const asking = await app.window('about_window');
+  await asking.invoke('window.set_position', { x: 4000, y: 0 });
+  await until('the window at the edge', async () => ((await asking.bounds())?.x ?? 0) > 1800);
+
   const area = { x: 0, y: 0, width: 1920, height: 1080 };
   await showPage({ height: 20_000, step: 540, area });
   await startRun(await openPanel(area));
@@ -223,21 +231,21 @@ test('the windows go on answering while a long run stops', async () => {
 
   // Whether the picture of the run was still there when another window had its answer.
   const answered: boolean[] = [];
-  await app.main.page.exposeFunction('answeredDuringStop', (ms: number) => {
+  await asking.page.exposeFunction('answeredDuringStop', (ms: number) => {
     answered.push(existsSync(liveFile));
     console.info(`a round trip during the stop: ${Math.round(ms)} ms`);
   });
-  await app.main.page.evaluate(() => {
+  await asking.page.evaluate(() => {
     let asked = 0;
     korvo.onEvent((event) => {
       if (event !== 'scroll_screenshot_click_stop' || asked) return;
       asked = performance.now();
-      korvo.invoke('store.get', { key: 'forbidden' }).then(() => {
-        Reflect.get(window, 'answeredDuringStop')(performance.now() - asked);
-      });
+      // This window may not read the store: the refusal is as much an answer.
+      const answer = () => Reflect.get(window, 'answeredDuringStop')(performance.now() - asked);
+      korvo.invoke('store.get', { key: 'forbidden' }).then(answer, answer);
     });
   });
-  await app.invoke('event.listen', { event: 'scroll_screenshot_click_stop', anyTarget: true });
+  await asking.invoke('event.listen', { event: 'scroll_screenshot_click_stop', anyTarget: true });
   // In the middle of a step, which the stop waits for: one that has just ended leaves the stop
   // too little to do for the answer to come first.
   await app.logged('开始执行截图', app.output.split('开始执行截图').length);
@@ -245,6 +253,7 @@ test('the windows go on answering while a long run stops', async () => {
   await ended();
   await until('the picture to go', async () => !existsSync(liveFile));
   expect(answered).toEqual([true]);
+  await app.invoke('close_panel', { label: asking.label });
 });
 
 test('before scrolling, the region is copied as it looks now, and Escape calls off a start', async () => {

@@ -149,13 +149,14 @@ test('a foreign page gets into no window, and reaches neither the bridge nor a f
   });
   await app.invoke('create_window', { label: 'save_window' });
   const { page } = await app.window('save_window');
+  const own = page.url();
 
   await page.evaluate((address) => {
     document.body.append(Object.assign(document.createElement('iframe'), { src: address }));
     location.href = address;
   }, site.origin);
   await expect(page.goto(site.origin)).rejects.toThrow();
-  expect(await page.evaluate(() => location.href)).toBe('korvo://app/save');
+  expect(await page.evaluate(() => location.href)).toBe(own);
   expect(site.requests).toEqual([]);
 
   // A sandboxed frame is the one way to run a script of another origin at all.
@@ -176,6 +177,8 @@ test('a foreign page gets into no window, and reaches neither the bridge nor a f
 test('a window that a script sends to about:blank returns to its page, and reads no file there', async () => {
   await app.invoke('create_window', { label: 'about_window' });
   const { page } = await app.window('about_window');
+  const own = page.url();
+  const { protocol, host } = new URL(own);
   const reads: string[] = [];
   await page.exposeFunction('reportRead', (what: string) => reads.push(what));
   // Runs in each new document, before anything else can.
@@ -197,9 +200,9 @@ test('a window that a script sends to about:blank returns to its page, and reads
   // By a page of its own, which the debugger sees as another. The blank page may be gone before
   // its script has run.
   await until('the page to be replaced', () => page.isClosed());
-  expect(reads.filter((read) => read !== 'korvo://app 0 ')).toEqual([]);
+  expect(reads.filter((read) => read !== `${protocol}//${host} 0 `)).toEqual([]);
   const again = await app.window('about_window');
-  expect(await again.page.evaluate(() => location.href)).toBe('korvo://app/about');
+  expect(await again.page.evaluate(() => location.href)).toBe(own);
   await again.find('版本号1.2.8');
   await app.invoke('close_panel', { label: 'about_window' });
 });
