@@ -86,6 +86,7 @@ Window::Window(WindowRegistry& registry, WindowOptions options)
       route_(std::move(options.route)),
       host_(options.lives_with_application ? shared_page_host()
                                            : own_page_host(++registry.windows_built_)),
+      loads_after_(std::move(options.loads_after)),
       style_(options.style),
       scale_factor_(options.scale_factor),
       view_(std::make_unique<View>(*this, registry.display_)) {
@@ -247,7 +248,13 @@ void Window::reload() {
   page_->on_stray = [this] { reload(); };
   page_->set_info(*registry_.page_info_);
   page_->setZoomFactor(scale_factor_);
-  page_->load(page_url(host_, route_));
+  const auto load = [page = page_, url = page_url(host_, route_)] {
+    if (page->url().isEmpty()) page->load(url);
+  };
+  const Window* first = registry_.find(loads_after_);
+  if (!first || !first->page_->isLoading()) return load();
+  QObject::connect(first->page_, &QWebEnginePage::loadFinished, page_, load);
+  QObject::connect(first->page_, &QObject::destroyed, page_, load);
 }
 
 platform::WindowId Window::native_id() const {

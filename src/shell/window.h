@@ -48,6 +48,9 @@ struct WindowOptions {
   double scale_factor = 1.0;
   // The pages of such windows share one renderer process; every other window's page has its own.
   bool lives_with_application = false;
+  // A window whose page loads first, when it is loading as this one is built: in a shared renderer,
+  // pages that load together paint later.
+  std::string loads_after;
 };
 
 // A top-level window that shows one page. It belongs to the registry and can be closed at any
@@ -133,6 +136,7 @@ class Window {
   std::string label_;
   std::string route_;
   std::string host_;
+  std::string loads_after_;
   WindowStyle style_;
   double scale_factor_;
   std::unique_ptr<View> view_;

@@ -28,6 +28,12 @@ bool lives_with_application(WindowKind kind) {
          kind == kScrollPanel;
 }
 
+// The home page paints first: it shares a renderer with the panels, which wait hidden anyway.
+std::string loads_after(WindowKind kind) {
+  if (kind == WindowKind::kMain || !lives_with_application(kind)) return {};
+  return std::string(window_row(WindowKind::kMain).label);
+}
+
 std::string label_for(const WindowRow& row) {
   if (!is_per_instance(row)) return std::string(row.label);
   return fmt::format("{}{}", row.label, unique_timestamp_ms());
@@ -75,7 +81,8 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
                                    .style = row.style,
                                    .bounds = request.bounds.value_or(bounds),
                                    .scale_factor = monitor.scale_factor,
-                                   .lives_with_application = lives_with_application(kind)});
+                                   .lives_with_application = lives_with_application(kind),
+                                   .loads_after = loads_after(kind)});
   if (request.above) window.keep_above(*request.above);
   if (row.opening != Opening::kHidden) window.show();
   if (row.opening == Opening::kFocused) window.focus();
