@@ -98,10 +98,13 @@ export class Desktop {
     return (await promisify(execFile)(program, args.map(String), options)).stdout;
   }
 
-  /** Starts a program that runs until the test (or the file) ends. */
+  /**
+   * Starts a program that runs until the test (or the file) ends. A `feh` under a capture panel
+   * at times lives on after the SIGTERM of its stop, which then goes on with a SIGKILL.
+   */
   start(program: string, ...args: (string | number)[]) {
     const child = spawn(program, args.map(String), { env: this.env, stdio: 'ignore' });
-    return own({ child, stop: () => end(child) });
+    return own({ child, stop: () => end(child, 'SIGTERM', PATIENCE_MS / 10) });
   }
 
   /** Keys as xdotool names them: "Return", "ctrl+c". */

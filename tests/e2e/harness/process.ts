@@ -6,11 +6,20 @@ export function hasEnded(child: ChildProcess): boolean {
   return child.exitCode !== null || child.signalCode !== null;
 }
 
-/** Sends the signal and waits for the end. */
-export async function end(child: ChildProcess, signal: NodeJS.Signals = 'SIGTERM') {
+/** Sends the signal and waits for the end; after `graceMs`, if given, it sends SIGKILL. */
+export async function end(
+  child: ChildProcess,
+  signal: NodeJS.Signals = 'SIGTERM',
+  graceMs?: number,
+) {
   if (hasEnded(child)) return;
+  const exited = once(child, 'exit');
   child.kill(signal);
-  await once(child, 'exit');
+  if (graceMs !== undefined) {
+    const grace = setTimeout(() => child.kill('SIGKILL'), graceMs);
+    await exited.finally(() => clearTimeout(grace));
+  }
+  await exited;
 }
 
 /** One of a process's files in /proc; empty for a process that has ended meanwhile. */
