@@ -18,7 +18,7 @@ import {
   tileNames,
   tileOf,
 } from './fixtures/gallery';
-import { centre, launch, Picture, startDesktop, until } from './harness';
+import { centre, launch, Picture, proveScreenshotsWork, startDesktop, until } from './harness';
 
 const desktop = await startDesktop({ sound: false });
 const disk = new GalleryOnDisk(desktop);
@@ -171,6 +171,25 @@ test('a missing file loses its tile, but not while the whole folder is away', as
   await home.click({ css: tileOf(missing) });
   await home.find('该图片已被删除');
   await expect.poll(() => tileNames(home)).not.toContain(missing.name);
+});
+
+test('a hidden window gains no tiles from the captures saved meanwhile, and shows the newest', async () => {
+  const loaded = (await tileNames(home)).length;
+  const before = disk.thumbnailNames();
+  await home.click('关闭');
+  await home.gone();
+  await app.set({ copy_auto_save: true });
+  await proveScreenshotsWork(app, desktop);
+  const newest = await until('the thumbnail', () =>
+    disk.thumbnailNames().find((name) => !before.includes(name)),
+  );
+  await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
+
+  await app.invoke('show_window', { label: 'main' });
+  await home.shown();
+  expect(await tileNames(home)).toHaveLength(loaded);
+  expect(await home.text()).toContain('下拉加载更多');
+  await app.set({ copy_auto_save: false });
 });
 
 test('retention and clearing remove their own items, on any page, and no foreign file', async () => {

@@ -83,7 +83,10 @@ export const addSavedItem = (fileName: string) =>
   inTurn(async () => {
     const saved = galleryItem(fileName, await galleryFolders(), Date.now());
     const items = [saved, ...itemsWithout(fileName)].sort(newestFirst);
-    setState({ items, shown: getState().shown + items.length - galleryItems().length });
+    // Only where someone looks do the loaded tiles stay loaded: a window hidden all day would
+    // otherwise gain a tile for good with every capture.
+    const added = document.hidden ? 0 : items.length - galleryItems().length;
+    setState({ items, shown: getState().shown + added });
   });
 
 export const forgetItem = ({ fileName }: GalleryItem) =>
