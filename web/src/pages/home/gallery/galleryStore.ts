@@ -83,8 +83,8 @@ export const addSavedItem = (fileName: string) =>
   inTurn(async () => {
     const saved = galleryItem(fileName, await galleryFolders(), Date.now());
     const items = [saved, ...itemsWithout(fileName)].sort(newestFirst);
-    // Only where someone looks do the loaded tiles stay loaded: a window hidden all day would
-    // otherwise gain a tile for good with every capture.
+    // A save lengthens the loaded pages only where someone sees them, so that no tile moves out
+    // of sight; a window hidden all day would otherwise gain a tile for good at every capture.
     const added = document.hidden ? 0 : items.length - galleryItems().length;
     setState({ items, shown: getState().shown + added });
   });
