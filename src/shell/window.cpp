@@ -65,9 +65,11 @@ class Window::View final : public QWebEngineView {
     if (isFullScreen()) setWindowState(Qt::WindowNoState);
   }
 
+  // Alt+F4 and the window manager's close are the user's, like the page's own close button; the
+  // close policy decides which windows only hide.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    if (window_.style_.closable) window_.close();
+    window_.close();
   }
 
   void changeEvent(QEvent* event) override {

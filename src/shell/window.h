@@ -25,8 +25,6 @@ struct WindowStyle {
   bool skip_taskbar = false;
   bool resizable = false;
   bool minimizable = false;
-  // Whether the window manager's close command counts.
-  bool closable = false;
   bool takes_focus = true;
   // Lies over the whole desktop, and takes the pointer also where it is transparent.
   bool covers_desktop = false;
