@@ -73,7 +73,12 @@ class Window::View final : public QWebEngineView {
   }
 
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) window_.emit("window_focus");
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+      window_.emit("window_focus");
+    } else if (event->type() == QEvent::ActivationChange && windowHandle()) {
+      // A grab outliving the focus would take the keys from every other window.
+      windowHandle()->setKeyboardGrabEnabled(false);
+    }
     QWebEngineView::changeEvent(event);
   }
 
@@ -207,6 +212,12 @@ void Window::set_ignore_cursor_events(bool ignore) {
   view_->createWinId();
   view_->windowHandle()->setFlag(Qt::WindowTransparentForInput, ignore);
   if (ignore) view_->translucency.drop_backdrop();
+}
+
+bool Window::grab_keyboard(bool grab) {
+  QWindow* native = view_->windowHandle();
+  if (!native || (grab && !view_->isActiveWindow())) return false;
+  return native->setKeyboardGrabEnabled(grab);
 }
 
 void Window::cut_out(PhysicalRect hole) {

@@ -99,6 +99,10 @@ class Window {
   // Lets the pointer through to whatever lies beneath.
   void set_ignore_cursor_events(bool ignore);
 
+  // Every key goes to this window, even one that another program or our own shortcuts hold, for
+  // as long as it has the focus. False when the display refuses.
+  bool grab_keyboard(bool grab);
+
   // Takes a rectangle, in the window's own coordinates, out of its shape. An empty one undoes it.
   void cut_out(PhysicalRect hole);
 
