@@ -196,13 +196,16 @@ test('a jump without overlap is reported, and Escape gives the wheel back', asyn
   await scrolledTo(0);
 });
 
-test('a failed join stops the scrolling there, and the save says the picture ends there', async () => {
+test('a failed join stops the scrolling there, its notice stays, and the save says the picture ends there', async () => {
   await showPage({ height: 6000, step: 600 });
   const panel = await openPanel();
   const bar = await startRun(panel);
   await desktop.moveTo(centre(AREA));
   await until('the notice', async () => (await panel.text()).includes('拼接失败'));
   await bar.find('继续滚动');
+  // A page's timers run in order: this one ends after any that the notice had.
+  await panel.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 2500)));
+  expect(await panel.text()).toContain('请停止滚动，并手动滚回中断的位置');
   const [stoppedAt] = (await desktop.screen.windows())
     .map(({ title }) => title.match(/^scrolling page at (\d+)\.$/)?.[1])
     .filter(Boolean);
