@@ -193,16 +193,26 @@ test('the handles resize and flip the region, and its body moves it', async () =
   );
 });
 
-test('near the bottom, the options of a tool stand above the toolbar, off the region', async () => {
-  const low = { x: 400, y: 600, width: 700, height: 460 };
+test('near the bottom, the options of a tool and their lists stand above the toolbar, off the region', async () => {
+  const low = { x: 300, y: 700, width: 1000, height: 340 };
   const panel = await select(low);
+  // Below the toolbar's shadow, and clear of the handles.
+  const inside = { x: low.x + 10, y: low.y + 10, width: low.width - 20, height: low.height - 20 };
+  const isClear = async () =>
+    (await desktop.screen.capture(inside)).differences(wallpaper.crop(inside)) === 0;
   await panel.click('矩形');
   await panel.find('圆角');
-  // Below the toolbar's shadow.
-  const top = { x: low.x + 2, y: low.y + 10, width: low.width - 4, height: 40 };
-  await expect
-    .poll(async () => (await desktop.screen.capture(top)).differences(wallpaper.crop(top)))
-    .toBe(0);
+  await until('the region to be clear', isClear);
+
+  // By its key, and away from the buttons, whose tips would cover the lists.
+  await desktop.moveTo({ x: 1700, y: 100 });
+  await desktop.press('3');
+  // The heads', then the dashes'.
+  for (const [index, choice] of ['双三角箭头', '长虚线'].entries()) {
+    await panel.click({ css: '.screenshots-options [class$=select-selector]', index });
+    await panel.find(choice);
+    await until(`the region to be clear of the list with ${choice}`, isClear);
+  }
 });
 
 test('saving asks where, in a dialog above the panel', async () => {
