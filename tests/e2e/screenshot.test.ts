@@ -168,6 +168,24 @@ test('a window without a title, such as a dock, is no snap target here nor for a
   await recording.gone();
 });
 
+test.each([
+  { what: 'an opaque border is part of it', shadow: 0, border: 4 },
+  { what: 'its see-through shadow is not', shadow: 12, border: 4 },
+])('of a window that draws its own frame, $what', async ({ shadow, border }) => {
+  const title = `framed window ${shadow}`;
+  const framed = desktop.start('build/framed-window', title, 400, 150, 1100, 700, shadow, border);
+  onTestFinished(framed.stop);
+  const { bounds } = await desktop.windowTitled(title);
+  const drawn = { ...bounds, x: bounds.x + shadow, width: bounds.width - 2 * shadow };
+  drawn.height -= shadow;
+  const corner = { x: drawn.x, y: drawn.y + drawn.height - 1 };
+  await expect.poll(() => desktop.screen.colourAt(corner)).toEqual([210, 210, 210]);
+  const seen = await desktop.screen.capture(drawn);
+
+  const panel = await startScreenshot(app, desktop);
+  await expectCopy(panel, seen, () => desktop.click({ x: 760 + shadow, y: 470 }, { count: 2 }));
+});
+
 test('a press that drags is no double click, however soon it follows a click there', async () => {
   await desktop.showPicture(Picture.pattern(400, 300, 3), { x: 400, y: 300 });
   const moved = { x: 500, y: 400, width: 400, height: 300 };
