@@ -135,6 +135,27 @@ test('a line tinted under a hand on the mouse shows at most once', async () => {
   expect(lines).toBeLessThanOrEqual(1);
 });
 
+test('at the end of the page it stands still, though the lines under a hand on the mouse light up', async () => {
+  const page = await showPage({ height: 3000, hover: true });
+  const panel = await openPanel();
+  const bar = await startRun(panel);
+  const { x, y } = centre(AREA);
+  await desktop.moveTo({ x, y });
+  await scrolledTo(page.height - AREA.height);
+
+  const steps = () => app.output.split('[长截图]开始执行截图').length;
+  const notice = async () => (await panel.text()).includes('拼接失败');
+  // Each move lights another line up, and the one before goes dark.
+  for (const lines of [3, -2, 4]) {
+    const before = steps();
+    await desktop.moveTo({ x, y: y + lines * 22 });
+    await until('two more steps, or a notice', async () => steps() >= before + 2 || notice());
+    expect(await panel.text()).not.toContain('拼接失败');
+  }
+  await bar.find('停止滚动');
+  expect((await copyWith(bar)).size).toEqual(page.size);
+});
+
 test('where no window is, the picture shows nothing of the region chooser', async () => {
   const bare: Rect = { x: 2300, y: 200, width: 600, height: 400 };
   const truth = await desktop.screen.capture(bare);
