@@ -95,6 +95,18 @@ test('text takes an input method and line breaks, refuses emoji, and can be reop
   expect(user.changedIn(await user.copy())?.height).toBeGreaterThan(25);
 });
 
+test('keys typed by another program reach the text whole, a character beyond the first plane refused', async () => {
+  await user.begin('文字');
+  await user.click(at(100, 100));
+  await user.panel.find({ css: 'textarea:focus' });
+  await desktop.type('中文测试😀abc👍你好世界');
+  await expect
+    .poll(() => user.panel.page.$eval('textarea', (box) => box.value))
+    .toBe('中文测试abc你好世界');
+  await desktop.press('Escape');
+  await user.panel.gone();
+});
+
 test('Escape gives the capture up while a text or a number is being typed', async () => {
   const field = { css: 'input[aria-label=序号]' };
   await desktop.setClipboardText('untouched');
