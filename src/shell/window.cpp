@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,7 @@ class Window::View final : public QWebEngineView {
   Translucency translucency;
   // Where a window that covers the desktop belongs.
   std::optional<QRect> cover;
+  bool grabs_keyboard = false;
 
  private:
   // Some window managers centre a new window, or push it off a dock, whatever place it asks for.
@@ -75,7 +77,7 @@ class Window::View final : public QWebEngineView {
   void changeEvent(QEvent* event) override {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
       window_.emit("window_focus");
-    } else if (event->type() == QEvent::ActivationChange && windowHandle()) {
+    } else if (event->type() == QEvent::ActivationChange && std::exchange(grabs_keyboard, false)) {
       // A grab outliving the focus would take the keys from every other window.
       windowHandle()->setKeyboardGrabEnabled(false);
     }
@@ -217,6 +219,8 @@ void Window::set_ignore_cursor_events(bool ignore) {
 bool Window::grab_keyboard(bool grab) {
   QWindow* native = view_->windowHandle();
   if (!native || (grab && !view_->isActiveWindow())) return false;
+  // Also when the grab failed: letting go of nothing is harmless.
+  view_->grabs_keyboard = grab;
   return native->setKeyboardGrabEnabled(grab);
 }
 
