@@ -71,7 +71,11 @@ class Window::View final : public QWebEngineView {
   // close policy decides which windows only hide.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    window_.close();
+    if (window_.close_requested_handler_) {
+      window_.close_requested_handler_();
+    } else {
+      window_.close();
+    }
   }
 
   void changeEvent(QEvent* event) override {
@@ -250,6 +254,10 @@ void Window::announce_again() {
 
 void Window::on_closed(std::function<void()> handler) {
   closed_handlers_.push_back(std::move(handler));
+}
+
+void Window::on_close_requested(std::function<void()> handler) {
+  close_requested_handler_ = std::move(handler);
 }
 
 // A page that is merely reloaded after a crash often comes up without the bridge's script.

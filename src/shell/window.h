@@ -118,6 +118,9 @@ class Window {
 
   // Runs when the window has been closed, by whatever route; not at exit.
   void on_closed(std::function<void()> handler);
+  // Runs instead of `close` when the user asks the window manager to close the window, for a
+  // window whose own close button does more than close it.
+  void on_close_requested(std::function<void()> handler);
 
   // Loads the page afresh.
   void reload();
@@ -147,6 +150,7 @@ class Window {
   // The events that the page has emitted since it was loaded.
   std::set<std::string> announced_;
   std::vector<std::function<void()>> closed_handlers_;
+  std::function<void()> close_requested_handler_;
 };
 
 }  // namespace korvo

@@ -299,7 +299,12 @@ test('a forced release locks the application, also after a failure, and closing 
 
   await window.click('关闭');
   await answerQuestion('Escape');
-  await window.click('关闭');
+  // Through the window manager as through the close button.
+  await window.askToClose();
+  await answerQuestion('Escape');
+  expect(await app.setting('forbidden')).toBe(true);
+  await window.focused();
+  await desktop.press('alt+F4');
   await answerQuestion('Return');
   expect(await app.exited()).toBe(0);
 });
