@@ -24,14 +24,14 @@ std::string reader_error(archive* reader) {
 
 Result<Path> safe_name(archive_entry* entry) {
   const char* text = archive_entry_pathname(entry);
-  if (!text) return fail("an entry has no readable name");
+  if (!text) return fail("压缩包中有一项的名称无法读取");
   const Path name(text);
   if (name.has_root_path() || std::ranges::count(name, Path("..")) > 0) {
-    return fail("{} lies outside the archive's folder", text);
+    return fail("{} 位于压缩包的文件夹之外", text);
   }
   const auto type = archive_entry_filetype(entry);
   if (archive_entry_hardlink(entry) || (type != AE_IFREG && type != AE_IFDIR)) {
-    return fail("{} is neither a file nor a folder", text);
+    return fail("{} 既不是文件也不是文件夹", text);
   }
   return name;
 }
@@ -46,7 +46,7 @@ Result<> write_content(archive* reader, const Path& target) {
     file.write(block.data(), count);
   }
   file.close();
-  if (!file) return fail("cannot write {}", target.string());
+  if (!file) return fail("无法写入 {}", target.string());
   return {};
 }
 
@@ -78,7 +78,7 @@ Result<> unpack_entries(archive* reader, const Path& folder) {
 }  // namespace
 
 Result<> unpack_archive(const Path& archive_file, const Path& folder) {
-  if (!std::ifstream(archive_file)) return fail("Failed to open archive file");
+  if (!std::ifstream(archive_file)) return fail("无法打开压缩包");
   const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(),
                                                                       archive_read_free);
   archive_read_support_format_zip(reader.get());
@@ -87,7 +87,7 @@ Result<> unpack_archive(const Path& archive_file, const Path& folder) {
   archive_read_support_filter_xz(reader.get());
   archive_read_support_filter_zstd(reader.get());
   if (archive_read_open_filename(reader.get(), archive_file.c_str(), kBlockSize) != ARCHIVE_OK) {
-    return fail("Failed to read ZIP archive: {}", reader_error(reader.get()));
+    return fail("无法读取压缩包: {}", reader_error(reader.get()));
   }
 
   auto unpacked = remove_tree(folder).and_then([&] { return make_folder(folder); }).and_then([&] {

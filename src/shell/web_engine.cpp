@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <algorithm>
 
 #include "base/identity.h"
 #include "platform/system.h"
@@ -69,6 +72,27 @@ void configure_chromium(ScopedEnvironment& environment) {
   if (platform::is_superuser()) environment.set("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+// The engine cuts the character of a key press to 16 bits, so that a key that types U+1F600 gives
+// the page U+F600. An input method's text arrives whole, so such a key's text goes that way.
+class WholeCharacters final : public QObject {
+ public:
+  using QObject::QObject;
+
+ private:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!is_key || !receiver->isWidgetType()) return false;
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (std::ranges::none_of(text, [](QChar unit) { return unit.isSurrogate(); })) return false;
+    if (event->type() == QEvent::KeyPress) {
+      QInputMethodEvent typed;
+      typed.setCommitString(text);
+      QCoreApplication::sendEvent(receiver, &typed);
+    }
+    return true;
+  }
+};
+
 // The native dialogs speak the language of the pages.
 void translate_toolkit(QApplication& application) {
   auto* translator = new QTranslator(&application);
@@ -93,6 +117,7 @@ WebEngine::WebEngine(const char* program, AssetTable pages)
   application_->setQuitOnLastWindowClosed(false);
   application_->setWindowIcon(QIcon(":/icon.svg"));
   translate_toolkit(*application_);
+  application_->installEventFilter(new WholeCharacters(application_.get()));
 
   // Off the record: everything worth keeping is in the settings store.
   profile_ = std::make_unique<QWebEngineProfile>();

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,7 @@ class Window::View final : public QWebEngineView {
   Translucency translucency;
   // Where a window that covers the desktop belongs.
   std::optional<QRect> cover;
+  bool grabs_keyboard = false;
 
  private:
   // Some window managers centre a new window, or push it off a dock, whatever place it asks for.
@@ -65,13 +67,24 @@ class Window::View final : public QWebEngineView {
     if (isFullScreen()) setWindowState(Qt::WindowNoState);
   }
 
+  // Alt+F4 and the window manager's close are the user's, like the page's own close button; the
+  // close policy decides which windows only hide.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    if (window_.style_.closable) window_.close();
+    if (window_.close_requested_handler_) {
+      window_.close_requested_handler_();
+    } else {
+      window_.close();
+    }
   }
 
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) window_.emit("window_focus");
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+      window_.emit("window_focus");
+    } else if (event->type() == QEvent::ActivationChange && std::exchange(grabs_keyboard, false)) {
+      // A grab outliving the focus would take the keys from every other window.
+      windowHandle()->setKeyboardGrabEnabled(false);
+    }
     QWebEngineView::changeEvent(event);
   }
 
@@ -207,6 +220,14 @@ void Window::set_ignore_cursor_events(bool ignore) {
   if (ignore) view_->translucency.drop_backdrop();
 }
 
+bool Window::grab_keyboard(bool grab) {
+  QWindow* native = view_->windowHandle();
+  if (!native || (grab && !view_->isActiveWindow())) return false;
+  // Also when the grab failed: letting go of nothing is harmless.
+  view_->grabs_keyboard = grab;
+  return native->setKeyboardGrabEnabled(grab);
+}
+
 void Window::cut_out(PhysicalRect hole) {
   view_->translucency.set_hole({hole.x, hole.y, hole.width, hole.height});
 }
@@ -233,6 +254,10 @@ void Window::announce_again() {
 
 void Window::on_closed(std::function<void()> handler) {
   closed_handlers_.push_back(std::move(handler));
+}
+
+void Window::on_close_requested(std::function<void()> handler) {
+  close_requested_handler_ = std::move(handler);
 }
 
 // A page that is merely reloaded after a crash often comes up without the bridge's script.

@@ -25,8 +25,6 @@ struct WindowStyle {
   bool skip_taskbar = false;
   bool resizable = false;
   bool minimizable = false;
-  // Whether the window manager's close command counts.
-  bool closable = false;
   bool takes_focus = true;
   // Lies over the whole desktop, and takes the pointer also where it is transparent.
   bool covers_desktop = false;
@@ -101,6 +99,10 @@ class Window {
   // Lets the pointer through to whatever lies beneath.
   void set_ignore_cursor_events(bool ignore);
 
+  // Every key goes to this window, even one that another program or our own shortcuts hold, for
+  // as long as it has the focus. False when the display refuses.
+  bool grab_keyboard(bool grab);
+
   // Takes a rectangle, in the window's own coordinates, out of its shape. An empty one undoes it.
   void cut_out(PhysicalRect hole);
 
@@ -116,6 +118,9 @@ class Window {
 
   // Runs when the window has been closed, by whatever route; not at exit.
   void on_closed(std::function<void()> handler);
+  // Runs instead of `close` when the user asks the window manager to close the window, for a
+  // window whose own close button does more than close it.
+  void on_close_requested(std::function<void()> handler);
 
   // Loads the page afresh.
   void reload();
@@ -145,6 +150,7 @@ class Window {
   // The events that the page has emitted since it was loaded.
   std::set<std::string> announced_;
   std::vector<std::function<void()>> closed_handlers_;
+  std::function<void()> close_requested_handler_;
 };
 
 }  // namespace korvo

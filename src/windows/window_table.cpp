@@ -8,12 +8,11 @@
 namespace korvo {
 namespace {
 
-constexpr WindowStyle kHome{.minimizable = true, .closable = true};
+constexpr WindowStyle kHome{.minimizable = true};
 constexpr WindowStyle kDialog{};
 constexpr WindowStyle kTopDialog{.always_on_top = true};
 constexpr WindowStyle kViewer{.resizable = true, .minimizable = true};
-constexpr WindowStyle kCover{
-    .always_on_top = true, .skip_taskbar = true, .closable = true, .covers_desktop = true};
+constexpr WindowStyle kCover{.always_on_top = true, .skip_taskbar = true, .covers_desktop = true};
 constexpr WindowStyle kFloating{.always_on_top = true, .skip_taskbar = true};
 constexpr WindowStyle kNotice{.always_on_top = true, .skip_taskbar = true, .takes_focus = false};
 

@@ -95,6 +95,18 @@ test('text takes an input method and line breaks, refuses emoji, and can be reop
   expect(user.changedIn(await user.copy())?.height).toBeGreaterThan(25);
 });
 
+test('a key that types a character beyond the first plane is refused whole', async () => {
+  await user.begin('文字');
+  await user.click(at(100, 100));
+  await user.panel.find({ css: 'textarea:focus' });
+  // Letters of the keyboard's own map around them: xdotool types anything else by changing the
+  // map for each character, which a busy web view may read too late whatever the character.
+  await desktop.type('ab😀cd👍ef');
+  await expect.poll(() => user.panel.page.$eval('textarea', (box) => box.value)).toBe('abcdef');
+  await desktop.press('Escape');
+  await user.panel.gone();
+});
+
 test('Escape gives the capture up while a text or a number is being typed', async () => {
   const field = { css: 'input[aria-label=序号]' };
   await desktop.setClipboardText('untouched');

@@ -7,7 +7,7 @@ import {
   rmSync,
   writeFileSync,
 } from 'node:fs';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { expect, test } from 'vitest';
 import {
@@ -210,4 +210,20 @@ test('retention and clearing remove their own items, on any page, and no foreign
   await home.find('截图保存的图片会展示在这里');
   expect(disk.thumbnailNames()).toEqual([]);
   expect(readdirSync(disk.folder).sort()).toEqual(foreign);
+});
+
+test('clearing goes on past a file that it cannot delete, and names that file', async () => {
+  const [stuck, free] = [disk.add(now - 10), disk.add(now - 11)];
+  rmSync(stuck.source);
+  mkdirSync(join(stuck.source, 'inside'), { recursive: true });
+
+  // Recorded afresh: the home page has been reloaded since the start. The earlier test's may come.
+  const toasts = await home.record<{ message: string }>('toast_panel');
+  await app.invoke('event.emit', { event: 'sync_save_setting', payload: 'clear' });
+  await expect
+    .poll(() => toasts.map(({ message }) => message))
+    .toContain(`清除失败：删除自定义路径原图失败: ${basename(stuck.source)}`);
+  expect(existsSync(free.source)).toBe(false);
+  expect(disk.thumbnailNames()).toEqual([basename(stuck.thumbnail)]);
+  rmSync(stuck.source, { recursive: true });
 });

@@ -58,6 +58,23 @@ test('the home window is centred, is dragged, follows the theme and hides when c
   await app.main.focused();
 });
 
+test.each([
+  ['shortcut_window', 'alt+F4'],
+  ['about_window', 'the window manager'],
+  ['feedback_window', 'alt+F4'],
+  ['shortcut_window', 'the window manager'],
+])('%s closes on %s, as its own close button does', async (label, how) => {
+  const app = await launch(desktop, { args: ['--autostart'] });
+  await app.invoke('create_window', { label });
+  const window = await app.window(label);
+  await window.focused();
+  if (how === 'alt+F4') await desktop.press('alt+F4');
+  else await window.askToClose();
+  await window.gone();
+  await expect.poll(() => app.windowLabels()).not.toContain(label);
+  await app.quit();
+});
+
 test('a start at login stays hidden, a second launch changes nothing, and exit leaves nothing', async () => {
   const app = await launch(desktop, { args: ['--autostart'] });
   const second = spawnSync(EXECUTABLE, { env: desktop.env, encoding: 'utf8' });

@@ -40,3 +40,15 @@ test('a pin zooms, resizes, moves and closes', async () => {
   await desktop.press('Escape');
   await pin.gone();
 });
+
+test.each(['alt+F4', 'the window manager'])('a pin closes on %s', async (how) => {
+  const panel = await startScreenshot(app, desktop);
+  await selectRegion(panel, desktop, { x: 420, y: 320, width: 300, height: 200 });
+  await panel.click('贴图');
+  const pin = await app.window('pin_panel_');
+  await pin.focused();
+  if (how === 'alt+F4') await desktop.press('alt+F4');
+  else await pin.askToClose();
+  await pin.gone();
+  await expect.poll(() => app.windowLabels()).not.toContain(pin.label);
+});

@@ -168,6 +168,24 @@ test('a window without a title, such as a dock, is no snap target here nor for a
   await recording.gone();
 });
 
+test.each([
+  { what: 'an opaque border is part of it', shadow: 0, border: 4 },
+  { what: 'its see-through shadow is not', shadow: 12, border: 4 },
+])('of a window that draws its own frame, $what', async ({ shadow, border }) => {
+  const title = `framed window ${shadow}`;
+  const framed = desktop.start('build/framed-window', title, 400, 150, 1100, 700, shadow, border);
+  onTestFinished(framed.stop);
+  const { bounds } = await desktop.windowTitled(title);
+  const drawn = { ...bounds, x: bounds.x + shadow, width: bounds.width - 2 * shadow };
+  drawn.height -= shadow;
+  const corner = { x: drawn.x, y: drawn.y + drawn.height - 1 };
+  await expect.poll(() => desktop.screen.colourAt(corner)).toEqual([210, 210, 210]);
+  const seen = await desktop.screen.capture(drawn);
+
+  const panel = await startScreenshot(app, desktop);
+  await expectCopy(panel, seen, () => desktop.click({ x: 760 + shadow, y: 470 }, { count: 2 }));
+});
+
 test('a press that drags is no double click, however soon it follows a click there', async () => {
   await desktop.showPicture(Picture.pattern(400, 300, 3), { x: 400, y: 300 });
   const moved = { x: 500, y: 400, width: 400, height: 300 };
@@ -193,16 +211,26 @@ test('the handles resize and flip the region, and its body moves it', async () =
   );
 });
 
-test('near the bottom, the options of a tool stand above the toolbar, off the region', async () => {
-  const low = { x: 400, y: 600, width: 700, height: 460 };
+test('near the bottom, the options of a tool and their lists stand above the toolbar, off the region', async () => {
+  const low = { x: 300, y: 700, width: 1000, height: 340 };
   const panel = await select(low);
+  // Below the toolbar's shadow, and clear of the handles.
+  const inside = { x: low.x + 10, y: low.y + 10, width: low.width - 20, height: low.height - 20 };
+  const isClear = async () =>
+    (await desktop.screen.capture(inside)).differences(wallpaper.crop(inside)) === 0;
   await panel.click('矩形');
   await panel.find('圆角');
-  // Below the toolbar's shadow.
-  const top = { x: low.x + 2, y: low.y + 10, width: low.width - 4, height: 40 };
-  await expect
-    .poll(async () => (await desktop.screen.capture(top)).differences(wallpaper.crop(top)))
-    .toBe(0);
+  await until('the region to be clear', isClear);
+
+  // By its key, and away from the buttons, whose tips would cover the lists.
+  await desktop.moveTo({ x: 1700, y: 100 });
+  await desktop.press('3');
+  // The heads', then the dashes'.
+  for (const [index, choice] of ['双三角箭头', '长虚线'].entries()) {
+    await panel.click({ css: '.screenshots-options [class$=select-selector]', index });
+    await panel.find(choice);
+    await until(`the region to be clear of the list with ${choice}`, isClear);
+  }
 });
 
 test('saving asks where, in a dialog above the panel', async () => {

@@ -135,6 +135,27 @@ test('a line tinted under a hand on the mouse shows at most once', async () => {
   expect(lines).toBeLessThanOrEqual(1);
 });
 
+test('at the end of the page it stands still, though the lines under a hand on the mouse light up', async () => {
+  const page = await showPage({ height: 3000, hover: true });
+  const panel = await openPanel();
+  const bar = await startRun(panel);
+  const { x, y } = centre(AREA);
+  await desktop.moveTo({ x, y });
+  await scrolledTo(page.height - AREA.height);
+
+  const steps = () => app.output.split('[长截图]开始执行截图').length;
+  const notice = async () => (await panel.text()).includes('拼接失败');
+  // Each move lights another line up, and the one before goes dark.
+  for (const lines of [3, -2, 4]) {
+    const before = steps();
+    await desktop.moveTo({ x, y: y + lines * 22 });
+    await until('two more steps, or a notice', async () => steps() >= before + 2 || notice());
+    expect(await panel.text()).not.toContain('拼接失败');
+  }
+  await bar.find('停止滚动');
+  expect((await copyWith(bar)).size).toEqual(page.size);
+});
+
 test('where no window is, the picture shows nothing of the region chooser', async () => {
   const bare: Rect = { x: 2300, y: 200, width: 600, height: 400 };
   const truth = await desktop.screen.capture(bare);
@@ -196,13 +217,16 @@ test('a jump without overlap is reported, and Escape gives the wheel back', asyn
   await scrolledTo(0);
 });
 
-test('a failed join stops the scrolling there, and the save says the picture ends there', async () => {
+test('a failed join stops the scrolling there, its notice stays, and the save says the picture ends there', async () => {
   await showPage({ height: 6000, step: 600 });
   const panel = await openPanel();
   const bar = await startRun(panel);
   await desktop.moveTo(centre(AREA));
   await until('the notice', async () => (await panel.text()).includes('拼接失败'));
   await bar.find('继续滚动');
+  // A page's timers run in order: this one ends after any that the notice had.
+  await panel.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 2500)));
+  expect(await panel.text()).toContain('请停止滚动，并手动滚回中断的位置');
   const [stoppedAt] = (await desktop.screen.windows())
     .map(({ title }) => title.match(/^scrolling page at (\d+)\.$/)?.[1])
     .filter(Boolean);

@@ -102,15 +102,27 @@ test('shortcuts work under Caps Lock and Num Lock', async () => {
   }
 });
 
+test('a combination that another program holds is named a conflict, and the old one stays', async () => {
+  const release = await desktop.screen.grabKey(['ctrl', 'alt'], 'p');
+  const settings = await openSettings();
+  await enterBox(settings, '截图');
+  await desktop.press('ctrl+alt+p');
+  await says(settings, '该快捷键与其他应用冲突');
+  await release();
+  expect(await app.setting('shortcut_screenshot')).toBe('Shift+Alt+A');
+  await settings.find({ css: 'input[value="Shift+Alt+A"]' });
+  await takesScreenshot('alt+shift+a');
+});
+
 test.each([
   {
     keys: 'shift+ctrl+t',
     message: '该快捷键已被使用',
-    stored: '',
+    stored: 'Alt+R',
     why: "another row's, in another order",
   },
-  { keys: 'ctrl+KP_Add', message: '该快捷键不支持使用', stored: '', why: 'on the keypad' },
-  { keys: 'ctrl', message: '该按键无法使用', stored: '', why: 'only a modifier' },
+  { keys: 'ctrl+KP_Add', message: '该快捷键不支持使用', stored: 'Alt+R', why: 'on the keypad' },
+  { keys: 'ctrl', message: '该按键无法使用', stored: 'Alt+R', why: 'only a modifier' },
   { keys: 'alt+r', message: '该快捷键已被使用', stored: 'Alt+R', why: 'its own' },
   { keys: 'shift+alt+1', message: '设置成功', stored: 'Shift+Alt+Digit1', why: 'free' },
   { keys: 'F5', message: '设置成功', stored: 'F5', why: 'a function key' },

@@ -43,12 +43,15 @@ async function makePackage(
     key = publisher,
     name = 'korvo-screenshot',
     comment = 'timestamp:1767225600\tfile:package\tversion:2.0.0' as string | null,
+    // What the archive puts before the name, kept as it is.
+    prefix = '',
   } = {},
 ) {
   const folder = mkdtempSync(desktop.path('package-'));
   const archive = `${folder}.tar.gz`;
   writeFileSync(join(folder, name), content);
-  await desktop.run('tar', '-czf', archive, '-C', folder, name);
+  const rename = `--transform=s,^,${prefix},`;
+  await desktop.run('tar', '-czPf', archive, '-C', folder, rename, name);
   const trusted = comment === null ? [] : ['-t', comment];
   await desktop.run('minisign', '-S', '-s', key.secret, '-m', archive, ...trusted);
   return { bytes: readFileSync(archive), signature: base64Of(`${archive}.minisig`) };
@@ -205,6 +208,11 @@ describe('a normal release', () => {
     ['signed with rubbish', '签名格式无效', async () => ({ ...good, signature: 'rubbish' })],
     ['without the executable', '安装更新失败', () => makePackage(script, { name: 'readme' })],
     [
+      'holding a path outside its folder',
+      '../../../../escaped.txt 位于压缩包的文件夹之外',
+      () => makePackage(script, { name: 'escaped.txt', prefix: '../../../../' }),
+    ],
+    [
       'signed for an older version',
       '签名不是版本 2.0.0 的',
       () => makePackage(script, { comment: 'file:package\tversion:1.2.0' }),
@@ -291,7 +299,12 @@ test('a forced release locks the application, also after a failure, and closing 
 
   await window.click('关闭');
   await answerQuestion('Escape');
-  await window.click('关闭');
+  // Through the window manager as through the close button.
+  await window.askToClose();
+  await answerQuestion('Escape');
+  expect(await app.setting('forbidden')).toBe(true);
+  await window.focused();
+  await desktop.press('alt+F4');
   await answerQuestion('Return');
   expect(await app.exited()).toBe(0);
 });

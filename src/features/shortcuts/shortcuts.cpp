@@ -13,11 +13,7 @@ Shortcuts::Shortcuts(Context& context, std::function<void(Shortcut)> on_press)
     : context_(context),
       hot_keys_(platform::make_hot_keys()),
       registry_(context.store, *hot_keys_, std::move(on_press)) {
-  context.windows.on_built(WindowKind::kShortcut, [this](Window& window) {
-    settings_opened();
-    // The page switches the shortcuts off while it records one, and may be closed just then.
-    window.on_closed([this] { register_global_shortcuts(); });
-  });
+  context.windows.on_built(WindowKind::kShortcut, [this](Window&) { settings_opened(); });
   context.windows.on_reopened(WindowKind::kShortcut, [this](Window&) { settings_opened(); });
 }
 
@@ -55,7 +51,6 @@ void Shortcuts::add_commands(Commands& commands) {
     commands.sync(std::string(row.unregister_command), {},
                   [this, id = row.id] { registry_.unregister(id); });
   }
-  commands.sync("global_shortcut.unregister_all", {}, [this] { registry_.unregister_all(); });
   commands.sync("global_shortcut.is_available", {"shortcut"},
                 [this](std::string shortcut) { return registry_.is_available(shortcut); });
 }

@@ -76,8 +76,11 @@ std::vector<Item> menu_items(Context& context, const Actions& actions) {
   };
 }
 
-QKeySequence key_sequence(const std::string& combination) {
-  return QString::fromStdString(combination).remove("Digit").remove("Arrow");
+// Spelt as the settings and the home window spell it; a key sequence would reorder the modifiers.
+QString menu_text(const std::string& text, const std::string& combination) {
+  QString entry = QString::fromStdString(text);
+  if (!combination.empty()) entry += '\t' + QString::fromStdString(combination);
+  return entry;
 }
 
 }  // namespace
@@ -108,11 +111,9 @@ void Tray::build_menu() {
       continue;
     }
     QAction* entry = menu_->addAction(QString(), item.action);
-    entry->setShortcutVisibleInContextMenu(true);
     // Reading the settings whenever the menu opens spares every other feature from telling it.
     const auto refresh = [this, entry, item] {
-      entry->setText(item.text());
-      entry->setShortcut(key_sequence(context_.store.text(item.shortcut_key)));
+      entry->setText(menu_text(item.text(), context_.store.text(item.shortcut_key)));
     };
     QObject::connect(menu_.get(), &QMenu::aboutToShow, refresh);
     refresh();

@@ -34,6 +34,8 @@ Updater::Updater(Context& context, std::function<bool()> is_busy)
     : context_(context), is_busy_(std::move(is_busy)) {
   context.windows.on_built(WindowKind::kUpdate, [this](Window& window) {
     window.on_closed([this] { lift_forbidden(); });
+    // Its close button asks first, and quits instead when the update is forced.
+    window.on_close_requested([&window] { window.emit("close_requested"); });
   });
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/linux/x_connection.h"
+#include "platform/linux/x_pixels.h"
 #include "platform/window_list.h"
 
 namespace korvo::platform {
@@ -71,6 +72,51 @@ PhysicalRect grown(PhysicalRect area, const std::vector<std::uint32_t>& extents,
           area.height + side(2) + side(3)};
 }
 
+// A window that decorates itself says how wide its frame is, but that may be a shadow, which is
+// left out, or a border, which the user sees as the window's own; only its pixels tell. Each side
+// loses the lines, from the outside in, through which the desktop shows: every pixel see-through.
+PhysicalRect drawn_part(const XConnection& x, xcb_window_t window, PhysicalRect client,
+                        const std::vector<std::uint32_t>& extents) {
+  constexpr std::uint8_t kMostAlphaSeenThrough = 254;
+  // Beyond any real frame: a hint that says more is nonsense.
+  constexpr int kWidestFrame = 4096;
+  if (extents.size() != 4) return client;
+  const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, window);
+  // Without an alpha channel, whatever it draws covers the desktop.
+  if (!geometry || geometry->depth != 32) return client;
+  const auto extent = [&](int side) {
+    return std::clamp(static_cast<int>(extents[side]), 0, kWidestFrame);
+  };
+  const int left = extent(0), right = extent(1), top = extent(2), bottom = extent(3);
+  const int width = client.width, height = client.height;
+  const int across = width - left - right, down = height - top - bottom;
+  if (across <= 0 || down <= 0) return grown(client, extents, -1);
+
+  // The n-th line from the outside of each side: left, right, top, bottom.
+  const auto line = [&](int side, int n) -> PhysicalRect {
+    switch (side) {
+      case 0:
+        return {n, top, 1, down};
+      case 1:
+        return {width - 1 - n, top, 1, down};
+      case 2:
+        return {left, n, across, 1};
+      default:
+        return {left, height - 1 - n, across, 1};
+    }
+  };
+  const auto seen_through = [&](PhysicalRect area) {
+    return is_see_through(x, window, area, kMostAlphaSeenThrough).value_or(false);
+  };
+  std::vector<std::uint32_t> shadow(4);
+  for (int side = 0; side < 4; ++side) {
+    int lines = 0;
+    while (lines < extent(side) && seen_through(line(side, lines))) ++lines;
+    shadow[side] = static_cast<std::uint32_t>(lines);
+  }
+  return grown(client, shadow, -1);
+}
+
 // WM_CLASS holds the instance and then the class, each ending in a NUL.
 std::string application_of(Hints& hints, xcb_window_t window) {
   const std::string names = hints.text(window, "WM_CLASS");
@@ -86,14 +132,15 @@ std::optional<DesktopWindow> describe(const XConnection& x, Hints& hints, xcb_wi
   const auto client = client_area(x, window);
   if (!client) return std::nullopt;
 
-  const PhysicalRect decorated = grown(*client, hints.numbers(window, "_NET_FRAME_EXTENTS"), 1);
+  const PhysicalRect drawn =
+      drawn_part(x, window, *client, hints.numbers(window, "_GTK_FRAME_EXTENTS"));
+  const PhysicalRect decorated = grown(drawn, hints.numbers(window, "_NET_FRAME_EXTENTS"), 1);
   const std::string title = hints.text(window, "_NET_WM_NAME");
   return DesktopWindow{
       .id = window,
       .title = title.empty() ? hints.text(window, "WM_NAME") : title,
       .application = application_of(hints, window),
-      // A window that decorates itself also draws its shadow, and says how wide that is.
-      .frame = grown(decorated, hints.numbers(window, "_GTK_FRAME_EXTENTS"), -1),
+      .frame = decorated,
       .client = *client,
       .active = hints.holds(x.root(), "_NET_ACTIVE_WINDOW", window),
       .own = hints.holds(window, "_NET_WM_PID", static_cast<std::uint32_t>(::getpid())),

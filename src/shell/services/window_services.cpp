@@ -71,6 +71,11 @@ void add_window_services(Commands& commands, WindowRegistry& windows, platform::
       window->set_ignore_cursor_events(ignore);
     });
   });
+  commands.sync("window.grab_keyboard", {"grab"}, [&](Caller caller, bool grab) {
+    return windows.require(caller.label).map([&](Window* window) {
+      return window->grab_keyboard(grab);
+    });
+  });
   commands.sync("window.start_resize_dragging", {"direction"},
                 [&](Caller caller, std::string direction) {
                   return windows.require(caller.label).and_then([&](Window* window) {

@@ -118,6 +118,14 @@ export class AppWindow {
     return until(`"${this.label}" to be shown`, () => this.bounds());
   }
 
+  /** Asks for the close through the window manager, as a pager or `wmctrl -c` would. */
+  async askToClose() {
+    const { screen } = this.desktop;
+    const window = (await screen.windows()).find(({ role }) => role === this.label);
+    if (!window) throw new Error(`"${this.label}" is not on screen`);
+    await screen.askToClose(window.id);
+  }
+
   /** Waits until the window is hidden or closed. */
   async gone() {
     await until(`"${this.label}" to leave the screen`, async () => !(await this.isVisible()));

@@ -6,6 +6,9 @@ const Z_PIXMAP = 2;
 const VIEWABLE = 2;
 const KEY_PRESS = 2;
 const KEY_RELEASE = 3;
+const CLIENT_MESSAGE = 33;
+const SUBSTRUCTURE_NOTIFY = 0x80000;
+const SUBSTRUCTURE_REDIRECT = 0x100000;
 const KEY_SYMBOLS = { alt: 0xffe9, z: 0x7a, Return: 0xff0d, Escape: 0xff1b };
 const MODIFIER_MASKS = { shift: 1, ctrl: 4, alt: 8, super: 64 };
 
@@ -121,6 +124,19 @@ export class Screen {
   async focusedWindow(): Promise<XWindow | undefined> {
     const [id] = await this.numbers(this.root, '_NET_ACTIVE_WINDOW');
     return (await this.windows()).find((window) => window.id === id);
+  }
+
+  /** Asks the window manager to close the window, as a pager or `wmctrl -c` does. */
+  async askToClose(id: number) {
+    const event = Buffer.alloc(32);
+    event.writeUInt8(CLIENT_MESSAGE, 0);
+    event.writeUInt8(32, 1);
+    event.writeUInt32LE(id, 4);
+    event.writeUInt32LE(await this.atom('_NET_CLOSE_WINDOW'), 8);
+    // Source indication 2: a pager, on behalf of the user.
+    event.writeUInt32LE(2, 16);
+    this.client.SendEvent(this.root, 0, SUBSTRUCTURE_REDIRECT | SUBSTRUCTURE_NOTIFY, event);
+    await this.keymap();
   }
 
   /** Takes a combination for ourselves, as another program would. Returns how to release it. */

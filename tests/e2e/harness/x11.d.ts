@@ -52,6 +52,7 @@ declare module 'x11' {
       pointerMode: 1,
       keyboardMode: 1,
     ): void;
+    SendEvent(destination: number, propagate: 0, eventMask: number, event: Buffer): void;
     UngrabKey(window: number, key: number, modifiers: number): void;
     GrabButton(
       window: number,

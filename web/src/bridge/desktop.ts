@@ -49,6 +49,4 @@ export const globalShortcut = {
   /** Whether the system would grant the combination, or has granted it to us. */
   isAvailable: (shortcut: string) =>
     shell().invoke<boolean>('global_shortcut.is_available', { shortcut }),
-  /** Until the next `sync_*_shortcut_event`. */
-  unregisterAll: () => shell().invoke('global_shortcut.unregister_all', {}),
 };

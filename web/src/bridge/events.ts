@@ -34,6 +34,8 @@ export type LoadedEvent =
 type PlainEvent =
   | LoadedEvent
   | 'window_focus'
+  /** The user asked the window manager to close a window whose close button does more. */
+  | 'close_requested'
   | 'sync_setting'
   | 'refresh'
   | 'refresh_image'

@@ -34,6 +34,8 @@ export const currentWindow = {
   startDragging: () => call('start_dragging'),
   startResizeDragging: (direction: ResizeDirection) => call('start_resize_dragging', { direction }),
   setIgnoreCursorEvents: (ignore: boolean) => call('set_ignore_cursor_events', { ignore }),
+  /** Every key comes here, whoever holds it, until `false` or the window loses the focus. */
+  grabKeyboard: (grab: boolean) => call<boolean>('grab_keyboard', { grab }),
   innerPosition: () => call<Point>('inner_position'),
   setSize: ({ width, height }: Size) =>
     call('set_size', { width: Math.round(width), height: Math.round(height) }),

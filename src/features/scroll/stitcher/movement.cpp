@@ -20,8 +20,9 @@ constexpr std::size_t kRivalRatio = 4;
 // Leaves room for a hovered row or an animation inside the overlap.
 constexpr std::size_t kLandmarksPerConflict = 2;
 constexpr std::size_t kAlikeRowsPerConflict = 20;
-// A page at rest keeps this many landmarks in place for each cell that changes.
-constexpr int kStillRatio = 4;
+// A page at rest keeps this many cells of detail in place for each one that changes, such as
+// under a caret, a spinner, or the lines that a pointer lights up and leaves.
+constexpr int kStillRatio = 2;
 
 struct Candidate {
   int shift;
@@ -130,18 +131,20 @@ std::optional<Movement> confirm_movement(const Frame& earlier, const Frame& late
 }
 
 bool stands_still(const Frame& earlier, const Frame& later) {
-  int changed = 0;
-  for (int column = 0; column < later.columns(); ++column) {
-    for (int row = 0; row < later.height(); ++row) {
-      changed += earlier.hash(column, row) != later.hash(column, row) &&
-                 (earlier.has_detail(column, row) || later.has_detail(column, row));
-    }
-  }
   // Headers and footers stay in place anyway, so only the middle half can vouch for the page.
   const int quarter = later.height() / 4;
-  const auto in_place =
-      std::ranges::count_if(agreements_by_shift(earlier, later)[0].landmarks,
-                            [quarter](int row) { return row >= quarter && row < 3 * quarter; });
+  int changed = 0;
+  int in_place = 0;
+  for (int column = 0; column < later.columns(); ++column) {
+    for (int row = 0; row < later.height(); ++row) {
+      if (!earlier.has_detail(column, row) && !later.has_detail(column, row)) continue;
+      if (earlier.hash(column, row) != later.hash(column, row)) {
+        ++changed;
+      } else if (row >= quarter && row < 3 * quarter) {
+        ++in_place;
+      }
+    }
+  }
   return changed * kStillRatio <= in_place;
 }
 

@@ -172,6 +172,36 @@ TEST(Stitcher, TakesABlinkingCaretForNoMovement) {
   EXPECT_EQ(stitcher.picture().size().height, kWindow);
 }
 
+// As a stylesheet's :hover tints a table row or a line under the pointer.
+void tint_rows(Image& frame, int top, int height) {
+  for (int y = top; y < top + height; ++y) {
+    for (Rgba& pixel : frame.row(y)) {
+      pixel = {static_cast<std::uint8_t>(pixel.r * kTint.r / 255),
+               static_cast<std::uint8_t>(pixel.g * kTint.g / 255),
+               static_cast<std::uint8_t>(pixel.b * kTint.b / 255), 255};
+    }
+  }
+}
+
+TEST(Stitcher, TakesLinesThatLightUpUnderThePointerForNoMovement) {
+  const std::pair<std::string, Image> pages[] = {
+      {"text", text()},
+      {"identical rows", list(30, false, 0)},
+      {"numbered rows", list(24, true)},
+  };
+  for (const auto& [name, page] : pages) {
+    for (const int rows : {1, 2}) {
+      SCOPED_TRACE(name + ", " + std::to_string(rows) + " rows");
+      const Image before = view_of(page, kLastOffset, kWindow);
+      Image after = before;
+      for (int row = 0; row < rows; ++row) tint_rows(after, 150 + row * 60, 24);
+      Stitcher stitcher(before, 1.0);
+      EXPECT_TRUE(stitcher.stitch(after));
+      EXPECT_EQ(stitcher.picture().size().height, kWindow);
+    }
+  }
+}
+
 TEST(Stitcher, GoesOnOnceTheContentIsBackInReach) {
   const Outcome outcome = scroll_through(text(), {0, 200, 800, 900, 450, 780, 1100});
   EXPECT_EQ(outcome.failures, 2);

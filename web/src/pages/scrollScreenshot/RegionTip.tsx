@@ -1,7 +1,7 @@
 import { rectStyle, useSettledRegion } from '@/selection';
-import { type TimedTip, useScrollPanelStore } from './panel';
+import { type Tip, useScrollPanelStore } from './panel';
 
-const TIPS: Record<TimedTip | 'ready', string> = {
+const TIPS: Record<Tip | 'ready', string> = {
   ready: '点击开始滚动进行长截图',
   start: '将鼠标移入选区域后将开始滚动截图\n截图过程中请不要手动滚动',
   error: '拼接失败\n请停止滚动，并手动滚回中断的位置',

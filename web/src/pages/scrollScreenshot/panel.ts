@@ -22,17 +22,19 @@ import {
 import { trackEvent } from '@/services/usage';
 
 const START_DELAY_MS = 1500;
-const TIP_MS = { start: 1000, error: 2000 };
+// A failed join's notice stays: the run has stopped until the user continues, which shows the
+// start's notice, or saves or cancels, which clear the panel.
+const TIP_MS = { start: 1000, error: null };
 
 /** "grabbing": the region is being taken as an ordinary screenshot, so nothing of ours may show. */
 type Phase = 'choosing' | 'grabbing' | 'starting' | 'scrolling';
-export type TimedTip = keyof typeof TIP_MS;
+export type Tip = keyof typeof TIP_MS;
 
 interface ScrollPanelState {
   /** Null while the panel is hidden. */
   page: Size | null;
   phase: Phase;
-  tip: TimedTip | null;
+  tip: Tip | null;
 }
 
 const HIDDEN: ScrollPanelState = { page: null, phase: 'choosing', tip: null };
@@ -85,10 +87,11 @@ export function cancel() {
   return getState().phase === 'scrolling' ? invoke('hide_scroll_screenshot_panel') : resetAndQuit();
 }
 
-export function showTip(tip: TimedTip) {
+export function showTip(tip: Tip) {
   window.clearTimeout(tipTimer);
   setState({ tip });
-  tipTimer = window.setTimeout(() => setState({ tip: null }), TIP_MS[tip]);
+  const lifetime = TIP_MS[tip];
+  if (lifetime !== null) tipTimer = window.setTimeout(() => setState({ tip: null }), lifetime);
 }
 
 async function beginRun() {

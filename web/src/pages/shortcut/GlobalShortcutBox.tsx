@@ -1,6 +1,6 @@
 import { Dropdown, Input, type InputRef, message } from 'antd';
 import { type KeyboardEvent, type MouseEvent, useRef, useState } from 'react';
-import { emit, globalShortcut, invoke, useEvent, useSetting } from '@/bridge';
+import { currentWindow, emit, invoke, useEvent, useSetting } from '@/bridge';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont } from '@/ui/IconFont';
 import { reportFailure } from '@/ui/reportFailure';
@@ -43,21 +43,19 @@ export function GlobalShortcutBox({ row }: { row: GlobalRow }) {
   const input = useRef<InputRef>(null);
   const chosenChange = useRef<() => Promise<unknown>>();
 
-  // While the box has the focus our own shortcuts are off, or the system would keep those keys
-  // from the page. Every change is therefore made on leaving it, which also turns them on again.
+  // While the box has the focus, the keyboard is the page's: a combination that we or another
+  // program hold would otherwise never reach it, and only its modifiers would.
   function enter() {
     setFocused(true);
-    globalShortcut.unregisterAll();
+    currentWindow.grabKeyboard(true);
   }
-
-  // Any change registers them again, such as that of the box which the user has just left.
-  useEvent('sync_setting', () => isFocused && globalShortcut.unregisterAll());
 
   async function leave() {
     const change =
       chosenChange.current ?? (() => recording && commitRecorded(row, spell(recording)));
     chosenChange.current = undefined;
     setFocused(false);
+    currentWindow.grabKeyboard(false);
     await change()?.catch(reportFailure('设置快捷键失败'));
     await invoke(row.syncCommand);
     await emit('sync_setting');

@@ -30,15 +30,11 @@ const holds = async (row: GlobalRow, combination: string) =>
 
 export const clear = (row: GlobalRow) => register(row, '');
 
+// A combination that cannot be had leaves the row as it was: only the user clears a row.
 export async function commitRecorded(row: GlobalRow, combination: string) {
-  if (await isRefused(combination)) {
-    if (!(await holds(row, combination))) await clear(row);
-  } else if (await assign(row, combination)) {
-    message.success('设置成功');
-  } else {
-    message.warning('该快捷键已被使用');
-    await clear(row);
-  }
+  if (await isRefused(combination)) return;
+  if (await assign(row, combination)) message.success('设置成功');
+  else message.warning('该快捷键与其他应用冲突');
 }
 
 export async function chooseSuggestion(row: GlobalRow, suggestion: string) {
@@ -53,12 +49,8 @@ export async function reset(row: GlobalRow) {
   const [defaultCombination] = row.suggestions;
   const isDefault = await holds(row, defaultCombination);
   if (!isDefault && (await isRefused(defaultCombination))) return;
-  if (isDefault || (await assign(row, defaultCombination))) {
-    message.success('已重置为默认快捷键');
-  } else {
-    message.warning('默认快捷键已被使用，无法重置');
-    await clear(row);
-  }
+  if (isDefault || (await assign(row, defaultCombination))) message.success('已重置为默认快捷键');
+  else message.warning('默认快捷键已被使用，无法重置');
 }
 
 export async function resetAll() {

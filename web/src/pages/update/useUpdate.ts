@@ -60,5 +60,8 @@ export function useUpdate(showFailure: (text: string) => void) {
     await currentWindow.close();
   }
 
+  // Alt+F4 and the window manager's close are the close button's.
+  useEvent('close_requested', () => close());
+
   return { release, isForced, isDownloading, percent, install, skip, close };
 }

@@ -33,9 +33,9 @@ const CLEARING_FAILURES: FailureTexts = ({ rootPath, fileName }) => ({
   thumbnail: `删除缩略图失败: ${fileName}`,
 });
 
-/** Goes on after a failure; answers whether there was none. */
-async function removeAll(items: GalleryItem[], failures: FailureTexts): Promise<boolean> {
-  let allRemoved = true;
+/** Goes on after a failure; answers the texts of the failures, logged already. */
+async function removeAll(items: GalleryItem[], failures: FailureTexts): Promise<string[]> {
+  const failed: string[] = [];
   for (const item of items) {
     const texts = failures(item);
     let failure = texts.source;
@@ -45,10 +45,16 @@ async function removeAll(items: GalleryItem[], failures: FailureTexts): Promise<
       await removeFile(item.thumbnailPath);
     } catch (error) {
       console.error(failure, error);
-      allRemoved = false;
+      failed.push(failure);
     }
   }
-  return allRemoved;
+  return failed;
+}
+
+/** The first failure tells the user which file stays; the log has them all. */
+function clearingFailure(failed: string[]): string {
+  const count = failed.length > 1 ? `（${failed.length} 项）` : '';
+  return failed.length ? `清除失败${count}：${failed[0]}` : '清除失败';
 }
 
 /** The back end refreshes only after the moves before it, so none of these files is on its way. */
@@ -57,7 +63,7 @@ const itemsAtRest = () => refreshScreenshots().then(listItems);
 export async function applyRetention(retention: string) {
   if (retention === 'permanent') return;
   const expired = expiredItems(await itemsAtRest(), retention, Date.now());
-  if (!(await removeAll(expired, RETENTION_FAILURES))) message.error('部分过期图片删除失败');
+  if ((await removeAll(expired, RETENTION_FAILURES)).length) message.error('部分过期图片删除失败');
   await loadGallery();
 }
 
@@ -66,11 +72,16 @@ export async function applyStoredRetention() {
 }
 
 export async function clearPics() {
-  const cleared = await itemsAtRest().then(
+  // Null when the gallery could not even be listed.
+  const failed = await itemsAtRest().then(
     (items) => removeAll(items, CLEARING_FAILURES),
-    logFailure('图片清除失败'),
+    (error: unknown) => {
+      logFailure('图片清除失败')(error);
+      return null;
+    },
   );
-  await (cleared ? showToast('success', '清除成功') : showToast('error', '清除失败'));
+  if (failed?.length === 0) await showToast('success', '清除成功');
+  else await showToast('error', clearingFailure(failed ?? []));
   await loadGallery();
   await ensureAppFolders();
 }
