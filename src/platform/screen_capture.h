@@ -35,9 +35,10 @@ class ComposedWindow {
   virtual ~ComposedWindow() = default;
 
   // The opacity of each pixel of `areas` (counted from the desktop's corner, each in rows from the
-  // top, one after the other): 0 where the window shows nothing, 255 where it covers what lies
-  // beneath. Empty where no compositor holds the window's picture, as without a compositor or
-  // while the window is not mapped: the X server then puts what it is given on the screen at once.
+  // top, one after the other): 0 where the window shows nothing, its shape's holes included, 255
+  // where it covers what lies beneath. Empty where no compositor holds the window's picture, as
+  // without a compositor or while the window is not mapped: the window system then puts what it is
+  // given on the screen at once.
   virtual Result<std::optional<std::vector<std::uint8_t>>> opacity(
       std::span<const PhysicalRect> areas) const = 0;
 };
