@@ -100,14 +100,14 @@ void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
   restore_main_window(may_show_main);
   if (window().is_visible()) {
     leave();
-  } else if (leaving_) {
+  } else {
     end_leaving();
   }
   for (const auto& handler : hide_handlers_) handler();
 }
 
 // Shown again, the window would begin with a picture it showed before, so it stays on the screen
-// until the emptied page has reached the X server, and the engine has gone on a few frames.
+// until the compositor holds the emptied page, and the engine has gone on a few frames.
 // Meanwhile the pointer goes through it, and whoever waits for it to go waits on.
 void CapturePanel::leave() {
   auto leaving = std::make_shared<Leaving>();
@@ -146,6 +146,7 @@ void CapturePanel::end_leaving() {
   // Filled in while on the screen, the hole of a recording would flash what the window held there.
   window().cut_out({});
   window().set_ignore_cursor_events(false);
+  if (!left) return;
   const auto now = Clock::now();
   for (const auto& then : left->waiting) then(now);
 }
