@@ -1,12 +1,21 @@
-# korvo_module(<folder> [USES <folder>...] [LINKS <library>...])
+# korvo_module(<folder> [SYSTEM <subfolder>] [USES <folder>...] [LINKS <library>...])
 #
-# Makes a library of a folder of src/. It sees the headers of the folders it uses and no others,
-# and those must have been declared before it, so neither an upward arrow nor a cycle builds.
+# Makes a library of a folder of src/. It sees the headers of the folders it uses, and of those
+# they use in turn, and those must have been declared before it, so neither an upward arrow nor a
+# cycle builds. With SYSTEM, of the folder's subfolders only that one is built: the one that
+# implements the folder's headers for the system at hand.
 function(korvo_module folder)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SYSTEM" "USES;LINKS")
   string(MAKE_C_IDENTIFIER korvo_${folder} target)
 
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  if(ARG_SYSTEM)
+    file(GLOB own CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    file(GLOB_RECURSE system CONFIGURE_DEPENDS ${folder}/${ARG_SYSTEM}/*.cpp
+         ${folder}/${ARG_SYSTEM}/*.h)
+    set(sources ${own} ${system})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  endif()
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   set_property(GLOBAL APPEND PROPERTY KORVO_MODULES ${target})

@@ -46,7 +46,7 @@ bool AppState::has_work_in_progress() const {
   const bool is_editing =
       !context.registry.with_prefix(window_row(WindowKind::kVideoCrop).label).empty();
   return is_editing || recording.is_busy() ||
-         std::ranges::any_of(context.panels.all(), &CapturePanel::is_visible);
+         std::ranges::any_of(context.panels.all(), &CapturePanel::is_open);
 }
 
 }  // namespace korvo

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "base/geometry.h"
@@ -26,26 +28,40 @@ std::unique_ptr<ScreenCapture> make_screen_capture();
 // Fails with a line for the user when this session lets no program read the screen.
 Result<> check_screen_is_readable();
 
-// Returns once our `window` draws nothing in `area`, also on the screen. A page paints in its own
-// time and a compositor in its own, so a window that has just been emptied may go on showing for a
-// few frames. It blinks a pixel of its own beside `area`, never inside it.
-Result<> wait_until_clear(std::uint64_t window, PhysicalRect area);
+// One of our windows as the compositor holds it: what the screen shows of it from the compositor's
+// next frame on. Blocks; any thread may call it, for as long as the object lives.
+class ComposedWindow {
+ public:
+  virtual ~ComposedWindow() = default;
 
-// Returns once our `window`, about to be hidden, no longer holds the picture it was showing: a
-// window shown again begins with what it held last. It looks at rows across the whole window,
-// enough for a picture that fills it, and not at the screen.
-Result<> wait_until_emptied(std::uint64_t window);
+  // The opacity of each pixel of `areas` (counted from the desktop's corner, each in rows from the
+  // top, one after the other): 0 where the window shows nothing, its shape's holes included, 255
+  // where it covers what lies beneath. Empty where no compositor holds the window's picture, as
+  // without a compositor or while the window is not mapped: the window system then puts what it is
+  // given on the screen at once.
+  virtual Result<std::optional<std::vector<std::uint8_t>>> opacity(
+      std::span<const PhysicalRect> areas) const = 0;
+};
 
-// Blocks until our `window` has drawn something plain inside `area` and then nothing but a light
-// shade there again, also on the screen, within `most` and while `called_off` says no; answers
-// when the screen showed it gone. It looks at rows across the area, a little inside its edge, and
-// fails without a compositor or transparency; called off, it looks a last time.
+Result<std::unique_ptr<ComposedWindow>> open_composed_window(std::uint64_t window);
+
+// Returns once the compositor has put on the screen all that windows had drawn when it was called,
+// a window just hidden included. It shows a pixel of its own, and waits for the screen to show it:
+// beside `keep_clear`, or, where the desktop leaves no room there, at the desktop's corner, and
+// then it waits for that pixel to go again as well.
+Result<> wait_for_compositor(PhysicalRect keep_clear);
+
+// The recording's countdown watch, until the countdown has a window of its own. It blocks until our
+// `window` has drawn something plain inside `area` and then nothing but a light shade there again,
+// also on the screen, within `most` and while `called_off` says no; answers when the screen showed
+// it gone. It looks at rows across the area, a little inside its edge, and fails without a
+// compositor or transparency; called off, it looks a last time.
 Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
     std::uint64_t window, PhysicalRect area, std::chrono::milliseconds most,
     const std::function<bool()>& called_off);
 
-// Returns once the compositor has painted all it was given so far, such as a window just hidden.
-// It blinks a pixel of its own at the desktop's corner, and waits for that to go again.
-Result<> wait_until_composited();
+// Returns once our `window` draws nothing in `area`, also on the screen. Kept for the recording,
+// which is to wait through `CapturePanel::when_off_screen` instead.
+Result<> wait_until_clear(std::uint64_t window, PhysicalRect area);
 
 }  // namespace korvo::platform

@@ -97,8 +97,8 @@ Window::Window(WindowRegistry& registry, WindowOptions options)
     : registry_(registry),
       label_(std::move(options.label)),
       route_(std::move(options.route)),
-      host_(options.lives_with_application ? shared_page_host()
-                                           : own_page_host(++registry.windows_built_)),
+      host_(options.shares_renderer ? shared_page_host()
+                                    : own_page_host(++registry.windows_built_)),
       loads_after_(std::move(options.loads_after)),
       style_(options.style),
       scale_factor_(options.scale_factor),
@@ -241,15 +241,8 @@ void Window::emit(const std::string& event, const Json& payload) {
 }
 
 void Window::once(std::string event, Handler handler) {
+  if (announced_.contains(event)) return handler(*this);
   once_handlers_.emplace(std::move(event), std::move(handler));
-}
-
-void Window::announce_again() {
-  registry_.tasks_.post([&registry = registry_, label = label_] {
-    Window* window = registry.find(label);
-    if (!window) return;
-    for (const std::string& event : window->announced_) registry.run_once_handlers(*window, event);
-  });
 }
 
 void Window::on_closed(std::function<void()> handler) {

@@ -45,7 +45,7 @@ struct WindowOptions {
   PhysicalRect bounds;
   double scale_factor = 1.0;
   // The pages of such windows share one renderer process; every other window's page has its own.
-  bool lives_with_application = false;
+  bool shares_renderer = false;
   // A window whose page loads first, when it is loading as this one is built: in a shared renderer,
   // pages that load together paint later.
   std::string loads_after;
@@ -110,11 +110,10 @@ class Window {
   void emit(const std::string& event);
   void emit(const std::string& event, const Json& payload);
 
-  // Runs `handler` the first time that this window's own page emits `event`.
+  // Runs `handler` once this window's own page has emitted `event`: at once if it has since it
+  // was loaded, else the first time it does; added by a handler of that event, the next time. A
+  // window that is asked for again so serves its new caller as a new one would.
   void once(std::string event, Handler handler);
-  // For a window that is asked for again: what its page has announced so far counts once more,
-  // for the handlers added before the event loop's next turn.
-  void announce_again();
 
   // Runs when the window has been closed, by whatever route; not at exit.
   void on_closed(std::function<void()> handler);

@@ -70,8 +70,10 @@ void WindowRegistry::emit_all(const std::string& event, const Json& payload) {
 void WindowRegistry::emit_from(Window& sender, const std::string& event, const Json& payload,
                                const std::optional<std::string>& target) {
   deliver(event, payload, target);
-  sender.announced_.insert(event);
+  // A handler that waits again from within, as for the page's next load, waits for the next one.
+  const std::string label = sender.label();
   run_once_handlers(sender, event);
+  if (Window* still = find(label)) still->announced_.insert(event);
 }
 
 void WindowRegistry::run_once_handlers(Window& window, const std::string& event) {

@@ -1,5 +1,8 @@
 #include "windows/capture_panel.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "base/log.h"
 #include "platform/screen_capture.h"
 #include "shell/commands.h"
@@ -7,18 +10,62 @@
 namespace korvo {
 namespace {
 
-constexpr std::chrono::milliseconds kRefocusDelay{200};
+using namespace std::chrono_literals;
+using Clock = std::chrono::system_clock;
+
+constexpr auto kRefocusDelay = 200ms;
+// How long a page may take to draw an area clear before it is taken for one that will not.
+constexpr auto kMostDrawing = 1s;
+constexpr auto kLookInterval = 2ms;
+// Rows as far apart as this, the first and the last included, miss nothing of a page's that
+// matters here: the smallest, a handle of the selection frame, is higher.
+constexpr int kRowGap = 16;
+// The engine hands a frame on in steps of its own, and a window hidden before they are done comes
+// back with the frame before: so many of its frames see the emptied one through.
 constexpr int kFramesAfterEmptied = 4;
-constexpr std::chrono::milliseconds kMostFrameWait{500};
+// A page that is hung or gone draws no frames.
+constexpr auto kMostFrameWait = 500ms;
 constexpr char kMainWasHidden[] = "fullscreen_closed_show_main_window";
+
+std::vector<PhysicalRect> rows_across(PhysicalRect area) {
+  std::vector<PhysicalRect> rows;
+  for (int y = area.y; y < area.bottom(); y += kRowGap) rows.push_back({area.x, y, area.width, 1});
+  if (!area.empty() && rows.back().y != area.bottom() - 1) {
+    rows.push_back({area.x, area.bottom() - 1, area.width, 1});
+  }
+  return rows;
+}
+
+// Blocks until our `window` shows nothing in `area` as the compositor has it, which is what the
+// screen shows from the compositor's next frame on.
+Result<> wait_until_drawn_clear(platform::WindowId window, PhysicalRect area) {
+  const auto composed = platform::open_composed_window(window);
+  if (!composed) return fail(composed.error());
+  const std::vector<PhysicalRect> rows = rows_across(area);
+  for (const auto deadline = std::chrono::steady_clock::now() + kMostDrawing;
+       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(kLookInterval)) {
+    const auto opacity = (*composed)->opacity(rows);
+    if (!opacity) return fail(opacity.error());
+    if (!*opacity || std::ranges::all_of(**opacity, [](std::uint8_t pixel) { return pixel == 0; }))
+      return {};
+  }
+  return fail("the page still draws there after {} ms",
+              std::chrono::milliseconds(kMostDrawing).count());
+}
 
 }  // namespace
 
-CapturePanel::CapturePanel(std::string type, WindowKind kind, Waits waits, Windows& windows,
-                           Store& store, Tasks& tasks)
+struct CapturePanel::Leaving {
+  // Hidden, and waiting for the screen to show that.
+  bool hidden = false;
+  std::vector<OffScreen> waiting;
+};
+
+CapturePanel::CapturePanel(std::string type, WindowKind kind, HiddenSize hidden_size,
+                           Windows& windows, Store& store, Tasks& tasks)
     : type_(std::move(type)),
       kind_(kind),
-      waits_(waits),
+      hidden_size_(hidden_size),
       windows_(windows),
       store_(store),
       tasks_(tasks) {}
@@ -29,7 +76,7 @@ void CapturePanel::build(const platform::MonitorLayout& layout) {
 }
 
 PhysicalRect CapturePanel::hidden_bounds(PhysicalRect covered) const {
-  return waits_ == Waits::kFullSize ? covered : PhysicalRect::at(covered.origin(), {1, 1});
+  return hidden_size_ == HiddenSize::kFull ? covered : PhysicalRect::at(covered.origin(), {1, 1});
 }
 
 void CapturePanel::cover(const platform::MonitorLayout& layout) {
@@ -38,11 +85,8 @@ void CapturePanel::cover(const platform::MonitorLayout& layout) {
 }
 
 void CapturePanel::show_fullscreen_panel() {
-  if (hiding_) {
-    // Still on the screen: it is just kept.
-    ++hidings_;
-    end_hiding();
-  }
+  // Still on the screen: it is just kept.
+  if (leaving_) end_leaving();
   window().show();
   window().focus();
   log::info("[show_fullscreen_panel] 显示全屏面板: {}", window().label());
@@ -55,55 +99,73 @@ void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
   window().emit(type_ + "_clear");
   restore_main_window(may_show_main);
   if (window().is_visible()) {
-    hide_once_emptied();
+    leave();
   } else {
-    end_hiding();
+    end_leaving();
   }
-  for (const auto& handler : hidden_handlers_) handler();
+  for (const auto& handler : hide_handlers_) handler();
 }
 
 // Shown again, the window would begin with a picture it showed before, so it stays on the screen
-// until the emptied page has reached the X server, and the engine has gone on a few frames: it
-// hands a frame on in steps of its own, and a window hidden before they are done comes back with
-// the frame before. Meanwhile the pointer goes through it, and a capture waits (`when_hidden`).
-void CapturePanel::hide_once_emptied() {
-  const int hiding = ++hidings_;
-  hiding_ = true;
+// until the compositor holds the emptied page, and the engine has gone on a few frames.
+// Meanwhile the pointer goes through it, and whoever waits for it to go waits on.
+void CapturePanel::leave() {
+  auto leaving = std::make_shared<Leaving>();
+  if (leaving_) leaving->waiting = std::move(leaving_->waiting);
+  leaving_ = leaving;
   window().set_ignore_cursor_events(true);
-  tasks_.run([id = window().native_id()] { return platform::wait_until_emptied(id); },
-             [this, hiding](const Result<>& emptied) {
-               if (hiding != hidings_) return;
+  tasks_.run([id = window().native_id(),
+              area = window().bounds()] { return wait_until_drawn_clear(id, area); },
+             [this, leaving](const Result<>& emptied) {
+               if (leaving != leaving_) return;
                if (!emptied) log::warn("[hide_fullscreen_panel] {}: {}", type_, emptied.error());
-               window().after_frames(kFramesAfterEmptied, [this, hiding] { leave_screen(hiding); });
-               // A page that is hung or gone draws no frames.
-               tasks_.after(kMostFrameWait, [this, hiding] { leave_screen(hiding); });
+               window().after_frames(kFramesAfterEmptied,
+                                     [this, leaving] { go_off_screen(leaving); });
+               tasks_.after(kMostFrameWait, [this, leaving] { go_off_screen(leaving); });
              });
 }
 
-void CapturePanel::leave_screen(int hiding) {
-  if (hiding != hidings_) return;
-  const int left = ++hidings_;
+void CapturePanel::go_off_screen(const std::shared_ptr<Leaving>& leaving) {
+  if (leaving != leaving_ || leaving->hidden) return;
+  leaving->hidden = true;
+  const PhysicalRect covered = window().bounds();
   window().hide();
-  if (waits_ == Waits::kShrunk) window().set_bounds(hidden_bounds(window().bounds()));
-  if (waiting_.empty()) return end_hiding();
+  if (hidden_size_ == HiddenSize::kOnePixel) window().set_bounds(hidden_bounds(covered));
+  if (leaving->waiting.empty()) return end_leaving();
   // What waits is a capture, which must not find the panel on the screen.
-  tasks_.run(platform::wait_until_composited, [this, left](const Result<>&) {
-    if (left == hidings_) end_hiding();
-  });
+  tasks_.run([covered] { return platform::wait_for_compositor(covered); },
+             [this, leaving](const Result<>& composited) {
+               if (!composited)
+                 log::warn("[hide_fullscreen_panel] {}: {}", type_, composited.error());
+               if (leaving == leaving_) end_leaving();
+             });
 }
 
-void CapturePanel::end_hiding() {
-  hiding_ = false;
+void CapturePanel::end_leaving() {
+  const std::shared_ptr<Leaving> left = std::exchange(leaving_, nullptr);
   // Filled in while on the screen, the hole of a recording would flash what the window held there.
   window().cut_out({});
   window().set_ignore_cursor_events(false);
-  for (auto& then : std::exchange(waiting_, {})) then();
+  if (!left) return;
+  const auto now = Clock::now();
+  for (const auto& then : left->waiting) then(now);
 }
 
-void CapturePanel::when_hidden(std::function<void()> then) {
-  if (!hiding_) return then();
-  log::info("[hide_fullscreen_panel] {} 离开屏幕后继续", type_);
-  waiting_.push_back(std::move(then));
+void CapturePanel::when_off_screen(PhysicalRect area, OffScreen then) {
+  if (leaving_) {
+    log::info("[hide_fullscreen_panel] {} 离开屏幕后继续", type_);
+    return leaving_->waiting.push_back(std::move(then));
+  }
+  if (!window().is_visible()) return then(Clock::now());
+  tasks_.run(
+      [id = window().native_id(), area]() -> Result<Clock::time_point> {
+        if (auto clear = wait_until_drawn_clear(id, area); !clear) return fail(clear.error());
+        return platform::wait_for_compositor(area).map([] { return Clock::now(); });
+      },
+      [this, then = std::move(then)](const Result<Clock::time_point>& seen) {
+        if (!seen) log::warn("[{}] 区域未见清空: {}", type_, seen.error());
+        then(seen.value_or(Clock::now()));
+      });
 }
 
 void CapturePanel::restore_main_window(bool may_show_main) {
@@ -112,18 +174,17 @@ void CapturePanel::restore_main_window(bool may_show_main) {
   store_.set_deferred(kMainWasHidden, false);
 }
 
-void CapturePanel::on_hidden(std::function<void()> handler) {
-  hidden_handlers_.push_back(std::move(handler));
+void CapturePanel::on_hide_requested(std::function<void()> handler) {
+  hide_handlers_.push_back(std::move(handler));
 }
 
 void CapturePanel::reload() {
   loaded_ = false;
-  if (is_visible()) hide_fullscreen_panel();
-  if (hiding_) {
+  if (is_open()) hide_fullscreen_panel();
+  if (leaving_) {
     // The page is gone, and will empty nothing.
-    ++hidings_;
     window().hide();
-    end_hiding();
+    end_leaving();
   }
   window().reload();
 }
@@ -138,12 +199,21 @@ void CapturePanel::add_commands(Commands& commands, WindowRegistry& registry) {
 }
 
 CapturePanels::CapturePanels(Windows& windows, Store& store, Tasks& tasks)
-    : screenshot("screenshot", WindowKind::kScreenshotPanel, CapturePanel::Waits::kFullSize,
+    : screenshot("screenshot", WindowKind::kScreenshotPanel, CapturePanel::HiddenSize::kFull,
                  windows, store, tasks),
-      recording("screen_recording", WindowKind::kRecordingPanel, CapturePanel::Waits::kShrunk,
-                windows, store, tasks),
-      scroll("scroll_screenshot", WindowKind::kScrollPanel, CapturePanel::Waits::kShrunk, windows,
-             store, tasks) {}
+      recording("screen_recording", WindowKind::kRecordingPanel,
+                CapturePanel::HiddenSize::kOnePixel, windows, store, tasks),
+      scroll("scroll_screenshot", WindowKind::kScrollPanel, CapturePanel::HiddenSize::kOnePixel,
+             windows, store, tasks) {}
+
+// Any other name stands for the recording panel, as it always has; no page sends one.
+CapturePanel& CapturePanels::panel_of_type(const std::string& type) {
+  for (CapturePanel* panel : all()) {
+    if (panel->type() == type) return *panel;
+  }
+  log::warn("[hide_fullscreen_panel] 未知的面板类型 \"{}\"，按录屏面板处理", type);
+  return recording;
+}
 
 CapturePanel* CapturePanels::of(const Window& window) {
   for (CapturePanel* panel : all()) {
@@ -152,10 +222,21 @@ CapturePanel* CapturePanels::of(const Window& window) {
   return nullptr;
 }
 
-void CapturePanels::when_hidden(std::function<void()> then) {
-  screenshot.when_hidden([this, then = std::move(then)]() mutable {
-    recording.when_hidden(
-        [this, then = std::move(then)]() mutable { scroll.when_hidden(std::move(then)); });
+void CapturePanels::when_left(std::function<void()> then) {
+  for (CapturePanel* panel : all()) {
+    if (!panel->is_leaving()) continue;
+    return panel->when_off_screen(panel->window().bounds(),
+                                  [this, then = std::move(then)](auto) { when_left(then); });
+  }
+  then();
+}
+
+void CapturePanels::when_off_screen(PhysicalRect area, CapturePanel::OffScreen then) {
+  const auto last = [this, area, then = std::move(then)](auto) mutable {
+    scroll.when_off_screen(area, std::move(then));
+  };
+  screenshot.when_off_screen(area, [this, area, last = std::move(last)](auto) mutable {
+    recording.when_off_screen(area, std::move(last));
   });
 }
 
@@ -163,10 +244,7 @@ void CapturePanels::add_commands(Commands& commands, WindowRegistry& registry) {
   for (CapturePanel* panel : all()) panel->add_commands(commands, registry);
   commands.sync("hide_fullscreen_panel", {"panelType", "flag"},
                 [this](std::string type, std::string flag) {
-                  CapturePanel& panel = type == screenshot.type() ? screenshot
-                                        : type == scroll.type()   ? scroll
-                                                                  : recording;
-                  panel.hide_fullscreen_panel(flag.empty());
+                  panel_of_type(type).hide_fullscreen_panel(flag.empty());
                 });
 }
 

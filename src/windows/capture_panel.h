@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,20 +17,25 @@ namespace korvo {
 // hidden, so that a capture only has to fill and show it.
 class CapturePanel {
  public:
+  // The moment the screen was seen to show what was waited for.
+  using OffScreen = std::function<void(std::chrono::system_clock::time_point seen_at)>;
+
   // `type` is the pages' name for the panel, and begins the names of its commands and events.
-  // A panel that need not open at once (`Waits::kShrunk`) is kept a pixel large while hidden: the
-  // engine holds a picture of every view's size, also of a hidden one.
-  enum class Waits { kFullSize, kShrunk };
-  CapturePanel(std::string type, WindowKind kind, Waits waits, Windows& windows, Store& store,
-               Tasks& tasks);
+  // A panel that need not open at once is kept a pixel large while hidden: the engine holds a
+  // picture of every view's size, also of a hidden one.
+  enum class HiddenSize { kFull, kOnePixel };
+  CapturePanel(std::string type, WindowKind kind, HiddenSize hidden_size, Windows& windows,
+               Store& store, Tasks& tasks);
 
   const std::string& type() const { return type_; }
   Window& window() const { return *windows_.find(kind_); }
 
   // Whether the page is ready for a capture.
   bool is_loaded() const { return loaded_; }
-  // False also while it is on its way out.
-  bool is_visible() const { return !hiding_ && window().is_visible(); }
+  // Whether it is shown for a capture: not while it leaves the screen.
+  bool is_open() const { return !leaving_ && window().is_visible(); }
+  // Whether it was asked to hide and is still on the screen.
+  bool is_leaving() const { return leaving_ != nullptr; }
 
   void build(const platform::MonitorLayout& layout);
 
@@ -38,18 +45,22 @@ class CapturePanel {
   // Shows and focuses it, and takes the focus again a moment later.
   void show_fullscreen_panel();
 
-  // Clears and hides it, and brings back a main window that was hidden for the capture.
+  // Clears it and has it leave the screen, and brings back a main window that was hidden for the
+  // capture.
   void hide_fullscreen_panel(bool may_show_main = true);
 
   // For a capture that ends before the panel was shown.
   void restore_main_window(bool may_show_main = true);
 
-  // Runs after each `hide_fullscreen_panel`.
-  void on_hidden(std::function<void()> handler);
+  // Runs at each `hide_fullscreen_panel`, as the panel begins to leave.
+  void on_hide_requested(std::function<void()> handler);
 
-  // Runs `then` once a panel that is being hidden has left the screen, or at once. Also when the
-  // panel is shown again instead, so `then` must look again at what it depends on.
-  void when_hidden(std::function<void()> then);
+  // Runs `then` once the screen shows nothing of the panel inside `area` (counted from the
+  // desktop's corner): at once while it is hidden; once it is off the screen while it leaves; and
+  // while it is open, once its page has drawn the area clear and the screen shows that. A panel
+  // that is shown again while it leaves, or that keeps drawing in the area, lets `then` run all
+  // the same, which must therefore look again at what it depends on.
+  void when_off_screen(PhysicalRect area, OffScreen then);
 
   // Starts over with a fresh page.
   void reload();
@@ -58,24 +69,24 @@ class CapturePanel {
   void add_commands(Commands& commands, WindowRegistry& registry);
 
  private:
+  struct Leaving;
+
   PhysicalRect hidden_bounds(PhysicalRect covered) const;
-  void hide_once_emptied();
-  void leave_screen(int hiding);
-  void end_hiding();
+  void leave();
+  void go_off_screen(const std::shared_ptr<Leaving>& leaving);
+  void end_leaving();
 
   std::string type_;
   WindowKind kind_;
-  Waits waits_;
+  HiddenSize hidden_size_;
   Windows& windows_;
   Store& store_;
   Tasks& tasks_;
   bool loaded_ = false;
-  std::vector<std::function<void()>> hidden_handlers_;
-  // Whether the window is still on the screen after `hide_fullscreen_panel`, and how many hidings
-  // have begun, so that a late end of one that was called off changes nothing.
-  bool hiding_ = false;
-  int hidings_ = 0;
-  std::vector<std::function<void()>> waiting_;
+  std::vector<std::function<void()>> hide_handlers_;
+  // Set from the request to hide until the screen no longer shows the panel. The steps of a
+  // leaving that was called off find another here, or none.
+  std::shared_ptr<Leaving> leaving_;
 };
 
 struct CapturePanels {
@@ -87,11 +98,16 @@ struct CapturePanels {
 
   std::vector<CapturePanel*> all() { return {&screenshot, &recording, &scroll}; }
 
-  // Runs `then` once none of them is leaving the screen.
-  void when_hidden(std::function<void()> then);
+  // Runs `then` once none of those that are leaving is still on the screen.
+  void when_left(std::function<void()> then);
+  // Runs `then` once none of them shows anything inside `area`: see
+  // `CapturePanel::when_off_screen`.
+  void when_off_screen(PhysicalRect area, CapturePanel::OffScreen then);
 
   // Null for any other window.
   CapturePanel* of(const Window& window);
+  // By the pages' name; any name but the others' is the recording panel's.
+  CapturePanel& panel_of_type(const std::string& type);
 
   void add_commands(Commands& commands, WindowRegistry& registry);
 };

@@ -19,34 +19,38 @@ constexpr WindowStyle kNotice{.always_on_top = true, .skip_taskbar = true, .take
 constexpr auto kAtCursor = Placement::On::kCursorMonitor;
 constexpr bool kScaled = true;
 constexpr bool kFixed = false;
+constexpr std::optional<WindowKind> kAtOnce;
 
 using enum WindowKind;
 using enum Opening;
+using enum Instances;
+using enum Renderer;
 
 // clang-format off
 constexpr WindowRow kWindows[] = {
-  {kMain,            kMainWindow,                     "/",                      kProductName,      {400, 740},  kFixed,  kHome,      kHidden},
-  {kScreenshotPanel, "screenshot_panel_all",          "/screenshot.html",       "",                {},          kFixed,  kCover,     kHidden},
-  {kRecordingPanel,  "screen_recording_panel_all",    "/screenRecording.html",  "",                {},          kFixed,  kCover,     kHidden},
-  {kScrollPanel,     "scroll_screenshot_panel_all",   "/scrollScreenshot.html", "",                {},          kFixed,  kCover,     kHidden},
-  {kShortcut,        "shortcut_window",               "/shortcut",              "快捷键设置",      {420, 600},  kScaled, kDialog,    kFocused},
-  {kAbout,           "about_window",                  "/about",                 "关于KorvoAI截图", {420, 260},  kScaled, kDialog,    kFocused},
-  {kSave,            "save_window",                   "/save",                  "保存设置",        {420, 436},  kScaled, kDialog,    kFocused},
-  {kMoreSetting,     "more_setting_window",           "/moreSetting",           "更多设置",        {420, 280},  kScaled, kDialog,    kFocused},
-  {kFeedback,        "feedback_window",               "/feedback",              "问题反馈",        {420, 516},  kScaled, kDialog,    kFocused, {.raised_by = 100}},
-  {kUpdate,          "update_window",                 "/update",                "更新",            {420, 500},  kFixed,  kTopDialog, kFocused, {.raised_by = 150}},
-  {kJoinCommunity,   "join_community_window",         "/joinCommunity",         "加入社群",        {340, 366},  kScaled, kDialog,    kFocused},
-  {kChooseWrap,      "choose_wrap_window",            "/chooseWrap",            "点击选择模型",    {1096, 604}, kScaled, kTopDialog, kFocused},
-  {kPreview,         "preview_window",                "/preview.html",          "预览",            {1280, 720}, kScaled, kViewer,    kHidden},
-  {kVideoCrop,       "video_crop_window_",            "/videoCrop.html",        "视频裁剪",        {1280, 720}, kScaled, kDialog,    kFocused, {.on = kAtCursor}},
-  {kPin,             "pin_panel_",                    "/pin",                   "",                {},          kFixed,  kFloating,  kShown},
-  {kAiDialog,        "ai_dialog_window_",             "/dialog.html",           "",                {420, 240},  kFixed,  kFloating,  kHidden,  {.on = kAtCursor, .grown_height = 440}},
-  {kMobileWrap,      "mobile_wrap_window_",           "/mobileWrap",            "",                {},          kFixed,  kFloating,  kShown},
-  {kToast,           "toast_window_",                 "/toast",                 "",                {300, 60},   kFixed,  kNotice,    kHidden,  {.on = kAtCursor, .from_top = 100}},
-  {kModal,           "modal_window_",                 "/modal",                 "",                {340, 246},  kFixed,  kFloating,  kHidden,  {.on = kAtCursor}},
-  {kRecorderBar,     "recorder_bar_panel",            "/recorderBar",           "",                {256, 44},   kFixed,  kFloating,  kShown},
-  {kScrollBar,       "scroll_renderbar_panel",        "/scrollRenderBar",       "",                {240, 44},   kFixed,  kFloating,  kShown},
-  {kScrollImage,     "scroll_screenshot_image_panel", "/scrollImage",           "",                {200, 200},  kFixed,  kFloating,  kShown},
+  {kMain,            kMainWindow,                     kOne,  "/",                      kProductName,      {400, 740},  kFixed,  kHome,      kShared, kAtOnce, kHidden},
+  // The home page paints first; the panels wait hidden anyway.
+  {kScreenshotPanel, "screenshot_panel_all",          kOne,  "/screenshot.html",       "",                {},          kFixed,  kCover,     kShared, kMain,   kHidden},
+  {kRecordingPanel,  "screen_recording_panel_all",    kOne,  "/screenRecording.html",  "",                {},          kFixed,  kCover,     kShared, kMain,   kHidden},
+  {kScrollPanel,     "scroll_screenshot_panel_all",   kOne,  "/scrollScreenshot.html", "",                {},          kFixed,  kCover,     kShared, kMain,   kHidden},
+  {kShortcut,        "shortcut_window",               kOne,  "/shortcut",              "快捷键设置",      {420, 600},  kScaled, kDialog,    kOwn,    kAtOnce, kFocused},
+  {kAbout,           "about_window",                  kOne,  "/about",                 "关于KorvoAI截图", {420, 260},  kScaled, kDialog,    kOwn,    kAtOnce, kFocused},
+  {kSave,            "save_window",                   kOne,  "/save",                  "保存设置",        {420, 436},  kScaled, kDialog,    kOwn,    kAtOnce, kFocused},
+  {kMoreSetting,     "more_setting_window",           kOne,  "/moreSetting",           "更多设置",        {420, 280},  kScaled, kDialog,    kOwn,    kAtOnce, kFocused},
+  {kFeedback,        "feedback_window",               kOne,  "/feedback",              "问题反馈",        {420, 516},  kScaled, kDialog,    kOwn,    kAtOnce, kFocused, {.raised_by = 100}},
+  {kUpdate,          "update_window",                 kOne,  "/update",                "更新",            {420, 500},  kFixed,  kTopDialog, kOwn,    kAtOnce, kFocused, {.raised_by = 150}},
+  {kJoinCommunity,   "join_community_window",         kOne,  "/joinCommunity",         "加入社群",        {340, 366},  kScaled, kDialog,    kOwn,    kAtOnce, kFocused},
+  {kChooseWrap,      "choose_wrap_window",            kOne,  "/chooseWrap",            "点击选择模型",    {1096, 604}, kScaled, kTopDialog, kOwn,    kAtOnce, kFocused},
+  {kPreview,         "preview_window",                kOne,  "/preview.html",          "预览",            {1280, 720}, kScaled, kViewer,    kOwn,    kAtOnce, kHidden},
+  {kVideoCrop,       "video_crop_window_",            kMany, "/videoCrop.html",        "视频裁剪",        {1280, 720}, kScaled, kDialog,    kOwn,    kAtOnce, kFocused, {.on = kAtCursor}},
+  {kPin,             "pin_panel_",                    kMany, "/pin",                   "",                {},          kFixed,  kFloating,  kOwn,    kAtOnce, kShown},
+  {kAiDialog,        "ai_dialog_window_",             kMany, "/dialog.html",           "",                {420, 240},  kFixed,  kFloating,  kOwn,    kAtOnce, kHidden,  {.on = kAtCursor, .grown_height = 440}},
+  {kMobileWrap,      "mobile_wrap_window_",           kMany, "/mobileWrap",            "",                {},          kFixed,  kFloating,  kOwn,    kAtOnce, kShown},
+  {kToast,           "toast_window_",                 kMany, "/toast",                 "",                {300, 60},   kFixed,  kNotice,    kOwn,    kAtOnce, kHidden,  {.on = kAtCursor, .from_top = 100}},
+  {kModal,           "modal_window_",                 kMany, "/modal",                 "",                {340, 246},  kFixed,  kFloating,  kOwn,    kAtOnce, kHidden,  {.on = kAtCursor}},
+  {kRecorderBar,     "recorder_bar_panel",            kOne,  "/recorderBar",           "",                {256, 44},   kFixed,  kFloating,  kOwn,    kAtOnce, kShown},
+  {kScrollBar,       "scroll_renderbar_panel",        kOne,  "/scrollRenderBar",       "",                {240, 44},   kFixed,  kFloating,  kOwn,    kAtOnce, kShown},
+  {kScrollImage,     "scroll_screenshot_image_panel", kOne,  "/scrollImage",           "",                {200, 200},  kFixed,  kFloating,  kOwn,    kAtOnce, kShown},
 };
 // clang-format on
 

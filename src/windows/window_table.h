@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/geometry.h"
@@ -46,16 +47,27 @@ struct Placement {
 
 enum class Opening { kHidden, kShown, kFocused };
 
+// One window under the row's label, or many, each under the label followed by an id of its own.
+enum class Instances { kOne, kMany };
+
+// The pages of the windows that live as long as the application share a renderer process. Every
+// other window's page has one of its own, so that its crash takes no other window with it.
+enum class Renderer { kShared, kOwn };
+
 struct WindowRow {
   WindowKind kind;
-  // One that ends in '_' is the prefix of many windows' labels.
   std::string_view label;
+  Instances instances;
   std::string_view route;
   std::string_view title;
   LogicalSize size;
   // Whether the size follows the stored font scale factor.
   bool scaled;
   WindowStyle style;
+  Renderer renderer;
+  // A window whose page is to load first, when it is loading as this one is built: in a shared
+  // renderer, pages that load together all paint later.
+  std::optional<WindowKind> loads_after;
   Opening opening;
   Placement placement;
 };

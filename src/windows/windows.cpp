@@ -16,26 +16,8 @@ constexpr WindowKind kOpenedByLabel[] = {
     WindowKind::kJoinCommunity,
 };
 
-// Rows such as toasts and pins give each window a label of its own, after their prefix.
-bool is_per_instance(const WindowRow& row) {
-  return row.label.ends_with('_');
-}
-
-// The home window and the capture panels are built at start-up and never closed.
-bool lives_with_application(WindowKind kind) {
-  using enum WindowKind;
-  return kind == kMain || kind == kScreenshotPanel || kind == kRecordingPanel ||
-         kind == kScrollPanel;
-}
-
-// The home page paints first: it shares a renderer with the panels, which wait hidden anyway.
-std::string loads_after(WindowKind kind) {
-  if (kind == WindowKind::kMain || !lives_with_application(kind)) return {};
-  return std::string(window_row(WindowKind::kMain).label);
-}
-
 std::string label_for(const WindowRow& row) {
-  if (!is_per_instance(row)) return std::string(row.label);
+  if (row.instances == Instances::kOne) return std::string(row.label);
   return fmt::format("{}{}", row.label, unique_timestamp_ms());
 }
 
@@ -55,7 +37,7 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
   const WindowRow& row = window_row(kind);
   if (request.label.empty()) request.label = label_for(row);
   Window* existing = find(request.label);
-  if (existing && is_per_instance(row)) return *existing;
+  if (existing && row.instances == Instances::kMany) return *existing;
 
   const double factor = row.scaled ? store_.number("system_font_scale_factor", 1.0) : 1.0;
   LogicalSize size =
@@ -67,22 +49,22 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
 
   if (existing) {
     // One that lingers, such as the bar of a recording that was stopped from elsewhere. It moves
-    // where it was asked for, and its caller hears that the page is there, as from a new one.
+    // where it was asked for, and serves its caller as a new one would (`Window::once`).
     existing->set_bounds(request.bounds.value_or(bounds));
     existing->set_scale_factor(monitor.scale_factor);
-    existing->announce_again();
     if (row.opening != Opening::kHidden) existing->show();
     if (row.opening == Opening::kFocused) existing->focus();
     return *existing;
   }
-  Window& window = registry_.open({.label = request.label,
-                                   .route = std::string(row.route),
-                                   .title = std::string(row.title),
-                                   .style = row.style,
-                                   .bounds = request.bounds.value_or(bounds),
-                                   .scale_factor = monitor.scale_factor,
-                                   .lives_with_application = lives_with_application(kind),
-                                   .loads_after = loads_after(kind)});
+  Window& window = registry_.open(
+      {.label = request.label,
+       .route = std::string(row.route),
+       .title = std::string(row.title),
+       .style = row.style,
+       .bounds = request.bounds.value_or(bounds),
+       .scale_factor = monitor.scale_factor,
+       .shares_renderer = row.renderer == Renderer::kShared,
+       .loads_after = row.loads_after ? std::string(window_row(*row.loads_after).label) : ""});
   if (request.above) window.keep_above(*request.above);
   if (row.opening != Opening::kHidden) window.show();
   if (row.opening == Opening::kFocused) window.focus();

@@ -31,7 +31,7 @@ class Windows {
 
   // The page only starts loading once the caller is back in the event loop, so handlers added
   // right after this miss nothing. A label that is taken gives that window: as it is when the
-  // label was the caller's own, else placed anew, with its page's announcements repeated.
+  // label was the caller's own, else placed anew.
   Window& build(WindowKind kind, WindowRequest request = {});
 
   // Runs after each build of that kind, whoever asked for it.

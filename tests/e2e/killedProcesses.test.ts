@@ -13,7 +13,7 @@ import {
 import { decodeFrames, probeMedia } from './harness/media';
 import { findProcesses, hasEnded, isRunning, processTree } from './harness/process';
 import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
-import { openStage, type StageColour, stageColourOf } from './harness/stage';
+import { openStage, type StageColour, showStage, stageColourOf } from './harness/stage';
 import { makeColourClip, openEditor } from './harness/videoEditor';
 
 const REGION = { x: 40, y: 40, width: 320, height: 240 };
@@ -216,13 +216,7 @@ test('a kill in mid-export keeps the recording for the next start, which leaves 
 test('a take whose stop failed is finished, without its pause, at the next start', async () => {
   await beginAfresh();
   const stage = await openStage(desktop, REGION);
-  const showing = (colour: StageColour) => {
-    stage.show(colour);
-    const corner = { ...REGION, width: 8, height: 8 };
-    return until(`the ${colour} stage`, async () =>
-      stageColourOf(await desktop.screen.capture(corner)) === colour ? true : undefined,
-    );
-  };
+  const showing = (colour: StageColour) => showStage(desktop, stage, colour, REGION);
   await showing('red');
   const failing = await launch(desktop, { args: ['--autostart'] });
   const bar = await record(failing);

@@ -4,8 +4,13 @@ import { setTimeout as hold } from 'node:timers/promises';
 import { expect, test } from 'vitest';
 import { type App, centre, launch, startDesktop, until } from './harness';
 import { decodeFrames, probeMedia } from './harness/media';
-import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
-import { openStage, type StageColour, stageColourOf } from './harness/stage';
+import {
+  beginRecording,
+  chooseRecordingRegion,
+  closeEditorOf,
+  endRecording,
+} from './harness/recorder';
+import { openStage, type StageColour, showStage, stageColourOf } from './harness/stage';
 
 const REGION = { x: 200, y: 100, width: 321, height: 241 };
 
@@ -25,11 +30,7 @@ function capture(of: App) {
   };
 }
 
-async function show(colour: StageColour) {
-  stage.show(colour);
-  const frame = () => desktop.screen.capture({ ...REGION, width: 8, height: 8 });
-  await until(`the ${colour} stage`, async () => stageColourOf(await frame()) === colour);
-}
+const show = (colour: StageColour) => showStage(desktop, stage, colour, REGION);
 
 test('a recording holds the region and nothing else, without countdown and pause', async () => {
   await show('red');
@@ -84,8 +85,7 @@ test('a stop as soon as the countdown ends keeps no countdown', async () => {
   // The bar's own button would have closed it.
   await app.invoke('close_panel', { label: bar.label });
   await bar.gone();
-  const { outputPath } = await until('the finished recording', () => results[0]);
-  await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
+  const { outputPath } = await closeEditorOf(app, results);
 
   const colours = (await decodeFrames(join(outputPath, 'record.mp4'))).map(stageColourOf);
   expect(new Set(colours)).toEqual(new Set(['green']));

@@ -52,7 +52,7 @@ void hand_over(Tasks& tasks, video_export::EditorWindow editor, const std::strin
 Recording::Recording(Context& context, ffmpeg::Sidecar& sidecar)
     : context_(context), sidecar_(sidecar), window_list_(platform::make_window_list()) {
   // A countdown that has lost its panel would never end, and neither would its ffmpeg.
-  context_.panels.recording.on_hidden([this] {
+  context_.panels.recording.on_hide_requested([this] {
     if (active_ && active_->counting_down) cancel([](Result<>) {});
   });
 }
@@ -377,7 +377,7 @@ void Recording::reopen_unfinished(const Path& folder) {
 
 void Recording::refocus_panel() {
   // Once the recording runs, the keyboard belongs to what is being recorded.
-  if (!context_.panels.recording.is_visible() || (active_ && !active_->counting_down)) return;
+  if (!context_.panels.recording.is_open() || (active_ && !active_->counting_down)) return;
   context_.panels.recording.window().focus();
   log::info("[activate_screen_recording_window_by_cursor] 重新聚焦录屏窗口");
 }

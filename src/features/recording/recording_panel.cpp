@@ -45,7 +45,7 @@ void open_recording_panel(Context& context, ffmpeg::Sidecar& sidecar,
                           platform::WindowList& window_list) {
   log::info("[录屏][open_screen_recording_event] 打开录屏窗口");
   CapturePanel& panel = context.panels.recording;
-  if (panel.is_visible() || context.panels.screenshot.is_visible()) {
+  if (panel.is_open() || context.panels.screenshot.is_open()) {
     return log::info("[open_screen_recording_event] 录屏窗口已经显示，跳过");
   }
   if (!is_ready_to_record(context, sidecar)) return panel.restore_main_window();

@@ -62,6 +62,16 @@ Region RegionActions::locate(const std::string& monitor_id, PhysicalRect area) c
           }};
 }
 
+// The panel that asks for the live desktop has just drawn the region clear, and the picture must
+// not hold what it drew before.
+void RegionActions::when_shown_as_is(const std::string& monitor_id, PhysicalRect area,
+                                     std::function<void()> then) {
+  if (monitor_id != kLiveDesktop) return then();
+  const PhysicalPoint desktop = platform::current_layout(context_.display).bounds.origin();
+  context_.panels.when_off_screen(area.moved_by(desktop),
+                                  [then = std::move(then)](auto) { then(); });
+}
+
 void RegionActions::finish(Region region, std::string mask, Order order, Reply<> reply) {
   log::info("[截图][screenshot_crop_event] 截图完成，开始裁剪");
   context_.tasks.run([region, mask = std::move(mask)] { return annotated_crop(region, mask); },
@@ -116,8 +126,10 @@ void RegionActions::add_commands(Commands& commands) {
        "autoSavePath"},
       [this](Reply<> reply, std::string monitor_id, Pixels x, Pixels y, Pixels width, Pixels height,
              std::string mask, std::string action, Path file, Path auto_save_path) {
-        finish(locate(monitor_id, to_rect(x, y, width, height)), std::move(mask),
-               {action, file, auto_save_path}, std::move(reply));
+        when_shown_as_is(monitor_id, to_rect(x, y, width, height), [=, this] {
+          finish(locate(monitor_id, to_rect(x, y, width, height)), mask,
+                 {action, file, auto_save_path}, reply);
+        });
       });
 
   commands.async("crop_image_event", {"monitorId", "x", "y", "width", "height", "maskData"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "features/pin/pins.h"
@@ -34,6 +35,9 @@ class RegionActions {
   };
 
   Region locate(const std::string& monitor_id, PhysicalRect area) const;
+  // Once the screen shows the region without our panels, where the page asks for what it shows.
+  void when_shown_as_is(const std::string& monitor_id, PhysicalRect area,
+                        std::function<void()> then);
   void finish(Region region, std::string mask, Order order, Reply<> reply);
   void deliver(const imaging::Picture& picture, PhysicalPoint place, const Order& order,
                Reply<> reply);

@@ -33,7 +33,8 @@ struct Screenshot::Shot {
 
 Screenshot::Screenshot(Context& context)
     : context_(context), frozen_(context.tasks, context.folders.temp) {
-  context.panels.screenshot.on_hidden([this] { context_.memory_files.withdraw(pixels_name_); });
+  context.panels.screenshot.on_hide_requested(
+      [this] { context_.memory_files.withdraw(pixels_name_); });
 }
 
 void Screenshot::open(const std::string& from) {
@@ -51,7 +52,7 @@ void Screenshot::open(const std::string& from) {
   if (is_panel_up()) return;
   // The panel that was just closed must not be in the picture.
   in_progress_ = true;
-  context_.panels.when_hidden([this, from] {
+  context_.panels.when_left([this, from] {
     in_progress_ = false;
     if (is_panel_up()) return;
     const platform::MonitorLayout layout = platform::current_layout(context_.display);
@@ -65,7 +66,7 @@ void Screenshot::open(const std::string& from) {
 }
 
 bool Screenshot::is_panel_up() const {
-  const bool up = context_.panels.screenshot.is_visible() || context_.panels.recording.is_visible();
+  const bool up = context_.panels.screenshot.is_open() || context_.panels.recording.is_open();
   if (up) log::info("{} 截图窗口已经显示，跳过", kTag);
   return up;
 }
@@ -116,7 +117,7 @@ void Screenshot::add_commands(Commands& commands) {
   commands.sync("open_screenshot_event", {"from"},
                 [this](std::optional<std::string> from) { from ? open(*from) : open(); });
   commands.sync("activate_screenshot_window_by_cursor", {}, [this] {
-    if (!context_.panels.screenshot.is_visible()) return;
+    if (!context_.panels.screenshot.is_open()) return;
     context_.panels.screenshot.window().focus();
     log::info("[activate_screenshot_window_by_cursor] 重新聚焦Windows截图窗口");
   });

@@ -43,7 +43,7 @@ imaging::Image to_logical_size(imaging::Image picture, double scale_factor) {
 ScrollScreenshot::ScrollScreenshot(Context& context, screenshot::Delivery& delivery)
     : context_(context), delivery_(delivery) {
   // However the panel goes, a run must not keep the wheel behind the user's back.
-  context_.panels.scroll.on_hidden([this] {
+  context_.panels.scroll.on_hide_requested([this] {
     if (run_ || starting_) end_run();
   });
   // Should the bar's page crash, nothing else could end the run.
@@ -100,7 +100,7 @@ void ScrollScreenshot::open_scroll_screenshot_event(const Preselection& preselec
     log::warn("[长截图][open_scroll_screenshot_event] 禁止操作");
     return panel.restore_main_window();
   }
-  if (panel.is_visible() || context_.panels.screenshot.is_visible()) {
+  if (panel.is_open() || context_.panels.screenshot.is_open()) {
     return log::info("[open_scroll_screenshot_event] 长截图窗口已经显示: {}",
                      panel.window().label());
   }
@@ -161,16 +161,21 @@ void ScrollScreenshot::start_scroll_listener(PhysicalRect selection, Reply<> rep
   // answering meanwhile.
   const int generation = ++generation_;
   starting_ = true;
+  // The first frame must not show the chooser's handles.
+  context_.panels.scroll.when_off_screen(
+      area, [this, generation, area, selection, reply, listener = std::move(listener)](auto) {
+        if (generation != generation_) return reply({});
+        start_run(generation, area, selection, listener, reply);
+      });
+}
+
+void ScrollScreenshot::start_run(int generation, PhysicalRect area, PhysicalRect selection,
+                                 const RunListener& listener, const Reply<>& reply) {
   context_.tasks.run(
-      [&display = context_.display, &folders = context_.folders, area,
-       listener = std::move(listener), stopped = stopped_,
-       chooser = context_.panels.scroll.window().native_id()] {
+      [&display = context_.display, &folders = context_.folders, area, listener,
+       stopped = stopped_] {
         // The run before still holds the wheel and the files.
         if (stopped.valid()) stopped.wait();
-        // Where no window is, the first frame would show the chooser's handles.
-        platform::wait_until_clear(chooser, area).or_else([](const std::string& error) {
-          log::warn("[长截图] 选区的手柄仍在屏幕上: {}", error);
-        });
         return Run::start(display, folders, area, listener);
       },
       [this, generation, selection, reply](Result<std::shared_ptr<Run>> run) {

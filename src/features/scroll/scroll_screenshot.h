@@ -10,6 +10,7 @@
 namespace korvo::scroll {
 
 class Run;
+struct RunListener;
 
 // The scroll screenshot as the pages see it: its panel, at most one run, and that run's result.
 class ScrollScreenshot {
@@ -39,6 +40,9 @@ class ScrollScreenshot {
   };
 
   void start_scroll_listener(PhysicalRect selection, Reply<> reply);
+  // Once the panel shows nothing in `area`.
+  void start_run(int generation, PhysicalRect area, PhysicalRect selection,
+                 const RunListener& listener, const Reply<>& reply);
   void set_auto_scroll_paused(bool paused);
   void stop_scroll_listener();
   void stop_run();

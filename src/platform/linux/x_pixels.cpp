@@ -108,17 +108,29 @@ Result<std::vector<Rgba>> read_pixels(const XConnection& x, xcb_drawable_t drawa
   return pixels;
 }
 
-Result<bool> is_see_through(const XConnection& x, xcb_drawable_t drawable, PhysicalRect area,
-                            std::uint8_t most_alpha) {
+Result<> read_opacity(const XConnection& x, xcb_drawable_t drawable, PhysicalRect area,
+                      std::vector<std::uint8_t>& out) {
+  if (area.empty()) return {};
   const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, drawable);
   if (!geometry) return fail("the window is gone");
-  if (geometry->depth != 32) return fail("the window has no transparency");
+  const std::size_t start = out.size();
+  out.resize(start + pixel_count(area), 0);
   const PhysicalRect inside = intersection(area, {0, 0, geometry->width, geometry->height});
-  if (inside.empty()) return true;
-  const Words words = read_words(x, drawable, inside);
-  if (!words) return fail("the X server refused to read the screen");
-  return std::all_of(words.get(), words.get() + pixel_count(inside),
-                     [most_alpha](std::uint32_t word) { return word >> 24 <= most_alpha; });
+  if (inside.empty()) return {};
+  const bool has_alpha = geometry->depth == 32;
+  const Words words = has_alpha ? read_words(x, drawable, inside) : nullptr;
+  if (has_alpha && !words) return fail("the X server refused to read the screen");
+  const PhysicalPoint offset = inside.origin() - area.origin();
+  for (std::ptrdiff_t y = 0; y < inside.height; ++y) {
+    std::uint8_t* row = out.data() + start + (y + offset.y) * area.width + offset.x;
+    if (!has_alpha) {
+      std::fill_n(row, inside.width, 255);
+      continue;
+    }
+    std::transform(words.get() + y * inside.width, words.get() + (y + 1) * inside.width, row,
+                   [](std::uint32_t word) { return static_cast<std::uint8_t>(word >> 24); });
+  }
+  return {};
 }
 
 }  // namespace korvo::platform

@@ -14,8 +14,9 @@ namespace korvo::platform {
 Result<std::vector<Rgba>> read_pixels(const XConnection& x, xcb_drawable_t drawable,
                                       PhysicalRect area);
 
-// Whether every pixel in `area` of a window or pixmap of 32 bits is at most `most_alpha` opaque.
-Result<bool> is_see_through(const XConnection& x, xcb_drawable_t drawable, PhysicalRect area,
-                            std::uint8_t most_alpha);
+// Appends the opacity of each pixel of `area` of a window or pixmap, in rows from the top: 0 where
+// the area leaves the drawable, and 255 throughout one without transparency.
+Result<> read_opacity(const XConnection& x, xcb_drawable_t drawable, PhysicalRect area,
+                      std::vector<std::uint8_t>& out);
 
 }  // namespace korvo::platform

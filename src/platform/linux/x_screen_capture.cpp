@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <xcb/composite.h>
+#include <xcb/shape.h>
 
 #include "platform/linux/x_pixels.h"
 #include "platform/screen_capture.h"
@@ -51,19 +52,19 @@ constexpr auto kPollInterval = 2ms;
 
 // Asks until `done` says yes, for a while.
 template <class Check>
-Result<> poll(Check done) {
+Result<> poll(std::string_view what, Check done) {
   for (const auto deadline = std::chrono::steady_clock::now() + kMostDelay;
        std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(kPollInterval)) {
     const Result<bool> yes = done();
     if (!yes) return fail(yes.error());
     if (*yes) return {};
   }
-  return fail("the screen did not change within {} ms",
-              std::chrono::milliseconds(kMostDelay).count());
+  return fail("{} did not show within {} ms", what, std::chrono::milliseconds(kMostDelay).count());
 }
 
 // The desktop's edge may leave no room on one side.
 std::optional<PhysicalPoint> point_beside(PhysicalRect area, PhysicalSize root) {
+  if (area.empty()) return std::nullopt;
   if (area.x > 0) return PhysicalPoint{area.x - 1, std::max(area.y, 0)};
   if (area.right() < root.width) return PhysicalPoint{area.right(), std::max(area.y, 0)};
   if (area.y > 0) return PhysicalPoint{std::max(area.x, 0), area.y - 1};
@@ -81,43 +82,6 @@ Result<xcb_window_t> top_level(const XConnection& x, xcb_window_t window) {
   }
 }
 
-// Whether `holds_nothing(x, pixmap, area)` says yes of each of `areas` (counted from the desktop's
-// corner) in what the page last drew, as the compositor has it. Empty without a compositor: then
-// nothing is redirected, and the server draws at once.
-template <class Check>
-Result<std::optional<bool>> composited_holds_nothing(const XConnection& x, xcb_window_t window,
-                                                     std::span<const PhysicalRect> areas,
-                                                     Check holds_nothing) {
-  const auto top = top_level(x, window);
-  if (!top) return fail(top.error());
-  const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, *top);
-  if (!geometry) return fail("the window is gone");
-  const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
-  if (!x.succeeded(xcb_composite_name_window_pixmap_checked(x.get(), *top, pixmap))) {
-    return std::optional<bool>();
-  }
-  Result<bool> nothing = true;
-  for (auto area = areas.begin(); area != areas.end() && nothing && *nothing; ++area) {
-    nothing = holds_nothing(x, pixmap, area->moved_by({-geometry->x, -geometry->y}));
-  }
-  xcb_free_pixmap(x.get(), pixmap);
-  return nothing.map([](bool yes) { return std::optional(yes); });
-}
-
-// Nothing at all reads as zeros.
-Result<bool> draws_nothing(const XConnection& x, xcb_window_t window,
-                           std::span<const PhysicalRect> areas) {
-  const auto black = [](const XConnection& x, xcb_drawable_t pixmap, PhysicalRect area) {
-    return read_pixels(x, pixmap, area).map([](const std::vector<Rgba>& pixels) {
-      return std::ranges::all_of(pixels,
-                                 [](Rgba pixel) { return (pixel.r | pixel.g | pixel.b) == 0; });
-    });
-  };
-  return composited_holds_nothing(x, window, areas, black).map([](std::optional<bool> nothing) {
-    return nothing.value_or(true);
-  });
-}
-
 Result<XConnection> connect_with_composite() {
   auto x = XConnection::open();
   if (x) {
@@ -127,32 +91,83 @@ Result<XConnection> connect_with_composite() {
   return x;
 }
 
-// Rows across the whole of `window`, counted from the desktop's corner.
-Result<std::vector<PhysicalRect>> rows_across(const XConnection& x, xcb_window_t window) {
-  constexpr int kRows = 16;
-  const auto geometry = x.ask(xcb_get_geometry, xcb_get_geometry_reply, window);
-  if (!geometry) return fail("the window is gone");
-  const auto origin =
-      x.ask(xcb_translate_coordinates, xcb_translate_coordinates_reply, window, x.root(), 0, 0);
-  if (!origin) return fail("the window is gone");
-  std::vector<PhysicalRect> rows;
-  for (int row = 0; row < kRows; ++row) {
-    const int y = (2 * row + 1) * geometry->height / (2 * kRows);
-    rows.push_back({origin->dst_x, origin->dst_y + y, geometry->width, 1});
+// A compositor redirects every top-level window into a pixmap of its own, which it paints from.
+class XComposedWindow : public ComposedWindow {
+ public:
+  XComposedWindow(XConnection x, xcb_window_t window) : x_(std::move(x)), window_(window) {}
+
+  Result<std::optional<std::vector<std::uint8_t>>> opacity(
+      std::span<const PhysicalRect> areas) const override {
+    const auto top = top_level(x_, window_);
+    if (!top) return fail(top.error());
+    const auto geometry = x_.ask(xcb_get_geometry, xcb_get_geometry_reply, *top);
+    if (!geometry) return fail("the window is gone");
+    const xcb_pixmap_t pixmap = xcb_generate_id(x_.get());
+    if (!x_.succeeded(xcb_composite_name_window_pixmap_checked(x_.get(), *top, pixmap))) {
+      return std::optional<std::vector<std::uint8_t>>();
+    }
+    const std::vector<xcb_rectangle_t> shape = shape_of(*top);
+    std::vector<std::uint8_t> opacity;
+    Result<> read;
+    for (auto area = areas.begin(); area != areas.end() && read; ++area) {
+      const PhysicalRect inside = area->moved_by({-geometry->x, -geometry->y});
+      const std::size_t start = opacity.size();
+      read = read_opacity(x_, pixmap, inside, opacity);
+      if (read) leave_out_unshown(shape, inside, opacity.data() + start);
+    }
+    xcb_free_pixmap(x_.get(), pixmap);
+    if (!read) return fail(read.error());
+    return std::optional(std::move(opacity));
   }
-  return rows;
-}
+
+ private:
+  // The part of a window that the screen shows; the whole of it where it has no shape of its own.
+  std::vector<xcb_rectangle_t> shape_of(xcb_window_t window) const {
+    const auto reply = x_.ask(xcb_shape_get_rectangles, xcb_shape_get_rectangles_reply, window,
+                              XCB_SHAPE_SK_BOUNDING);
+    if (!reply) return {};
+    const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
+    return {rectangles, rectangles + xcb_shape_get_rectangles_rectangles_length(reply.get())};
+  }
+
+  // What a window holds outside its shape, such as the hole cut for a recording, never shows.
+  static void leave_out_unshown(const std::vector<xcb_rectangle_t>& shape, PhysicalRect area,
+                                std::uint8_t* opacity) {
+    if (shape.empty()) return;
+    std::vector<bool> shown(static_cast<std::size_t>(area.width));
+    for (int y = 0; y < area.height; ++y) {
+      std::fill(shown.begin(), shown.end(), false);
+      for (const xcb_rectangle_t& part : shape) {
+        if (area.y + y < part.y || area.y + y >= part.y + part.height) continue;
+        const int from = std::max(part.x - area.x, 0);
+        const int to = std::min(part.x + part.width - area.x, area.width);
+        for (int x = from; x < to; ++x) shown[static_cast<std::size_t>(x)] = true;
+      }
+      for (int x = 0; x < area.width; ++x) {
+        if (!shown[static_cast<std::size_t>(x)]) opacity[y * area.width + x] = 0;
+      }
+    }
+  }
+
+  XConnection x_;
+  xcb_window_t window_;
+};
 
 // A compositor takes in the damage of every window before it paints a frame, so once a window of
-// ours, mapped after the page had drawn, shows on screen, so does all the page drew. With
-// `until_gone`, it also waits until the screen shows what lay under it again.
-Result<> show_fence(const XConnection& x, PhysicalPoint where, bool until_gone = false) {
-  const auto pixel_now = [&] { return read_pixels(x, x.root(), PhysicalRect::at(where, {1, 1})); };
+// ours, mapped after the others had drawn, shows on the screen, so does all they drew. With
+// `until_gone`, it also waits until the screen no longer shows it. What lay beneath may have
+// changed meanwhile, as where a window was just hidden, so only the marker's own colour counts.
+Result<> show_fence(const XConnection& x, PhysicalPoint where, bool until_gone) {
+  const auto pixel_now = [&] {
+    return read_pixels(x, x.root(), PhysicalRect::at(where, {1, 1})).map([](const auto& pixels) {
+      return pixels.front();
+    });
+  };
   const auto before = pixel_now();
   if (!before) return fail(before.error());
 
-  const Rgba old = before->front();
-  const bool dark = old.r + old.g + old.b < 3 * 128;
+  const bool dark = before->r + before->g + before->b < 3 * 128;
+  const Rgba marker = dark ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255};
   const xcb_screen_t& screen = x.screen();
   const std::uint32_t values[] = {dark ? screen.white_pixel : screen.black_pixel, 1};
   const xcb_window_t fence = xcb_generate_id(x.get());
@@ -162,42 +177,54 @@ Result<> show_fence(const XConnection& x, PhysicalPoint where, bool until_gone =
                     XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
   xcb_map_window(x.get(), fence);
   xcb_flush(x.get());
-  const auto shown = poll([&]() -> Result<bool> {
-    return pixel_now().map([old](const std::vector<Rgba>& pixel) { return pixel.front() != old; });
+  const auto shown = poll("the compositor's marker", [&]() -> Result<bool> {
+    return pixel_now().map([marker](Rgba pixel) { return pixel == marker; });
   });
   xcb_destroy_window(x.get(), fence);
   xcb_flush(x.get());
   if (!shown || !until_gone) return shown;
-  return poll([&]() -> Result<bool> {
-    return pixel_now().map([old](const std::vector<Rgba>& pixel) { return pixel.front() == old; });
+  return poll("the end of the compositor's marker", [&]() -> Result<bool> {
+    return pixel_now().map([marker](Rgba pixel) { return pixel != marker; });
   });
 }
 
-// Beside `area`, where the desktop leaves room.
-Result<> show_fence_beside(const XConnection& x, PhysicalRect area) {
+Result<> show_fence(const XConnection& x, PhysicalRect keep_clear) {
   const xcb_screen_t& screen = x.screen();
-  const auto where = point_beside(area, {screen.width_in_pixels, screen.height_in_pixels});
-  return where ? show_fence(x, *where) : Result<>{};
+  const auto beside = point_beside(keep_clear, {screen.width_in_pixels, screen.height_in_pixels});
+  return beside ? show_fence(x, *beside, false) : show_fence(x, {0, 0}, true);
+}
+
+// Whether the page shows at most `most_opacity` in each of `areas`; an uncomposited window always.
+Result<bool> shows_at_most(const ComposedWindow& window, std::span<const PhysicalRect> areas,
+                           std::uint8_t most_opacity) {
+  return window.opacity(areas).map([most_opacity](const auto& opacity) {
+    return !opacity || std::ranges::all_of(*opacity, [most_opacity](std::uint8_t pixel) {
+      return pixel <= most_opacity;
+    });
+  });
 }
 
 }  // namespace
 
-Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
-  const auto x = connect_with_composite();
+Result<std::unique_ptr<ComposedWindow>> open_composed_window(std::uint64_t window) {
+  auto x = connect_with_composite();
   if (!x) return fail(x.error());
-  const PhysicalRect areas[] = {area};
-  const auto cleared =
-      poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), areas); });
-  if (!cleared) return cleared;
-  return show_fence_beside(*x, area);
+  return std::make_unique<XComposedWindow>(*std::move(x), static_cast<xcb_window_t>(window));
 }
 
-Result<> wait_until_emptied(std::uint64_t window) {
-  const auto x = connect_with_composite();
+Result<> wait_for_compositor(PhysicalRect keep_clear) {
+  const auto x = XConnection::open();
   if (!x) return fail(x.error());
-  const auto rows = rows_across(*x, static_cast<xcb_window_t>(window));
-  if (!rows) return fail(rows.error());
-  return poll([&] { return draws_nothing(*x, static_cast<xcb_window_t>(window), *rows); });
+  return show_fence(*x, keep_clear);
+}
+
+Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
+  const auto composed = open_composed_window(window);
+  if (!composed) return fail(composed.error());
+  const PhysicalRect areas[] = {area};
+  const auto cleared = poll("a clear area", [&] { return shows_at_most(**composed, areas, 0); });
+  if (!cleared) return cleared;
+  return wait_for_compositor(area);
 }
 
 Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
@@ -209,23 +236,19 @@ Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
   // A page may shade the area lightly all along; what comes and goes is plainly drawn.
   constexpr std::uint8_t kFaintest = 64;
   constexpr auto kInterval = 4ms;
-  const auto x = connect_with_composite();
-  if (!x) return fail(x.error());
+  const auto composed = open_composed_window(window);
+  if (!composed) return fail(composed.error());
   const PhysicalRect inner{area.x + kInset, area.y + kInset, std::max(area.width - 2 * kInset, 1),
                            std::max(area.height - 2 * kInset, 1)};
   std::vector<PhysicalRect> rows;
   for (int y = inner.y; y < inner.bottom(); y += kRowGap) {
     rows.push_back({inner.x, y, inner.width, 1});
   }
-  const auto faint = [](const XConnection& x, xcb_drawable_t pixmap, PhysicalRect row) {
-    return is_see_through(x, pixmap, row, kFaintest);
-  };
   const auto shows_nothing = [&]() -> Result<bool> {
-    const auto nothing =
-        composited_holds_nothing(*x, static_cast<xcb_window_t>(window), rows, faint);
-    if (!nothing) return fail(nothing.error());
-    if (!*nothing) return fail("no compositor holds the window's picture");
-    return **nothing;
+    const auto opacity = (*composed)->opacity(rows);
+    if (!opacity) return fail(opacity.error());
+    if (!*opacity) return fail("no compositor holds the window's picture");
+    return std::ranges::all_of(**opacity, [](std::uint8_t pixel) { return pixel <= kFaintest; });
   };
 
   const auto deadline = std::chrono::steady_clock::now() + most;
@@ -241,13 +264,7 @@ Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
     if (std::chrono::steady_clock::now() > deadline) return fail("nothing came and went in time");
     std::this_thread::sleep_for(kInterval);
   }
-  return show_fence_beside(*x, area).map([] { return std::chrono::system_clock::now(); });
-}
-
-Result<> wait_until_composited() {
-  const auto x = XConnection::open();
-  if (!x) return fail(x.error());
-  return show_fence(*x, {0, 0}, true);
+  return wait_for_compositor(area).map([] { return std::chrono::system_clock::now(); });
 }
 
 Result<> check_screen_is_readable() {

@@ -106,7 +106,10 @@ PhysicalRect drawn_part(const XConnection& x, xcb_window_t window, PhysicalRect 
     }
   };
   const auto seen_through = [&](PhysicalRect area) {
-    return is_see_through(x, window, area, kMostAlphaSeenThrough).value_or(false);
+    std::vector<std::uint8_t> opacity;
+    if (!read_opacity(x, window, area, opacity)) return false;
+    return std::ranges::all_of(opacity,
+                               [](std::uint8_t alpha) { return alpha <= kMostAlphaSeenThrough; });
   };
   std::vector<std::uint32_t> shadow(4);
   for (int side = 0; side < 4; ++side) {

@@ -44,12 +44,18 @@ export async function beginRecording(app: App, panel: AppWindow): Promise<AppWin
 export async function endRecording(app: App, bar: AppWindow) {
   const results = await app.main.record<VideoCropData>('video_crop_data');
   await bar.click('结束录制');
-  const result = await until('the finished recording', () => results[0], {
+  const result = await closeEditorOf(app, results);
+  return { ...result, video: join(result.outputPath, 'record.mp4') };
+}
+
+/** Waits for what the editor of a finished recording is told, and closes that editor again. */
+export async function closeEditorOf<T>(app: App, told: T[]) {
+  const result = await until('the finished recording', () => told[0], {
     timeout: 4 * PATIENCE_MS,
   });
   const editor = await app.window('video_crop_window_');
   const title = await editor.title();
   await app.invoke('close_panel', { label: editor.label });
   await editor.gone();
-  return { ...result, title, video: join(result.outputPath, 'record.mp4') };
+  return { ...result, title };
 }

@@ -3,6 +3,7 @@ import type { Desktop } from './desktop';
 import type { Rect } from './geometry';
 import type { Picture } from './picture';
 import { own } from './resources';
+import { until } from './until';
 
 const BUTTON_PRESS = 4;
 const COLOURS = {
@@ -64,4 +65,14 @@ export function stageColourOf({ rgba }: Picture): StageColour | 'other' {
         i % 4 === 3 || Math.abs(value - ((rgb >> (16 - 8 * (i % 4))) & 255)) < VIDEO_ERROR,
     );
   return (Object.keys(COLOURS) as StageColour[]).find((name) => fills(COLOURS[name])) ?? 'other';
+}
+
+/** Shows `colour`, and returns once another program reads it on the screen at `area`'s corner. */
+export async function showStage(desktop: Desktop, stage: Stage, colour: StageColour, area: Rect) {
+  stage.show(colour);
+  const corner = { ...area, width: 8, height: 8 };
+  await until(
+    `the ${colour} stage`,
+    async () => stageColourOf(await desktop.screen.capture(corner)) === colour,
+  );
 }

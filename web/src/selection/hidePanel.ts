@@ -3,18 +3,7 @@ import { type CommandArgs, invoke, type PanelType } from '@/bridge';
 /** The shell has the engine expose its garbage collector. */
 const { gc } = globalThis as { gc?: () => void };
 
-/** A page that is already hidden gets no frames. */
-const PAINT_TIMEOUT_MS = 150;
-
 export type CloseFlag = CommandArgs<'hide_fullscreen_panel'>['flag'];
-
-/** Resolves once what the page has just rendered has reached the screen. */
-export function painted(): Promise<unknown> {
-  return new Promise((resolve) => {
-    requestAnimationFrame(() => requestAnimationFrame(resolve));
-    setTimeout(resolve, PAINT_TIMEOUT_MS);
-  });
-}
 
 /**
  * Hides a panel whose page has just been emptied. The back end keeps the window on the screen until

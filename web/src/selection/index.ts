@@ -8,7 +8,7 @@ export {
   useToolbarRoomBelow,
 } from './FloatingToolbar';
 export { HANDLES, type Handle } from './handles';
-export { type CloseFlag, hidePanel, painted } from './hidePanel';
+export { type CloseFlag, hidePanel } from './hidePanel';
 export { RegionChooser } from './RegionChooser';
 export * from './rect';
 export type { RegionRules } from './region';

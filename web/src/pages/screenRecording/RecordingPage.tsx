@@ -8,7 +8,6 @@ import {
   clearPanel,
   confirmRecording,
   openPanel,
-  requestFirstFocus,
   requestFocus,
   resetAndQuit,
   useRecordingPanelStore,
@@ -42,7 +41,7 @@ function RecordingPanel({ page }: { page: Size }) {
   const isChoosing = phase === 'choosing';
   const quit = () => isChoosing && resetAndQuit();
 
-  useEffect(requestFirstFocus, []);
+  useEffect(requestFocus, []);
   useEscape(quit);
 
   return (

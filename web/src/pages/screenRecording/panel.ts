@@ -23,16 +23,10 @@ const HIDDEN: PanelState = { page: null, phase: 'choosing', microphoneDevices: [
 
 export const useRecordingPanelStore = create(() => HIDDEN);
 
+/** Asked once the panel has its size, and again whenever the pointer rests on it. */
 export function requestFocus(): void {
   invoke('activate_screen_recording_window_by_cursor').catch(
     logFailure('Failed to activate screen recording window:'),
-  );
-}
-
-/** Once the panel has its size. */
-export function requestFirstFocus(): void {
-  invoke('activate_screen_recording_window_by_cursor').catch((error) =>
-    log.warn('Failed to activate screen recording window on load:', error),
   );
 }
 

@@ -12,7 +12,6 @@ import {
 import {
   hidePanel,
   isEmpty,
-  painted,
   resetRegion,
   toPage,
   toPhysical,
@@ -97,7 +96,7 @@ export function showTip(tip: Tip) {
 async function beginRun() {
   const args = { screenId: screenId(), ...physicalRegion(), scaleFactor: window.devicePixelRatio };
   setState({ phase: 'scrolling' });
-  await Promise.all([currentWindow.setIgnoreCursorEvents(true), painted()]);
+  await currentWindow.setIgnoreCursorEvents(true);
   if (getState().phase !== 'scrolling') return;
   try {
     await invoke('start_scroll_screenshot_event', args);
@@ -127,7 +126,6 @@ async function grab(actionType: 'copy' | 'saveAs', chooseFile: () => Promise<str
   setState({ phase: 'grabbing', tip: null });
   try {
     const [filePath, autoSavePath] = await Promise.all([chooseFile(), getAutoSavePath()]);
-    await painted();
     if (filePath !== null) {
       const region = { monitorId: 'live', ...physicalRegion() };
       await invoke('screenshot_crop_event', {
