@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <optional>
 #include <regex>
 
 #include "base/files.h"
@@ -32,27 +33,48 @@ Result<Seconds> reported_duration(const Outcome& outcome, const Path& file) {
   return Seconds(field(1) * 3600.0 + field(2) * 60 + field(3) + field(4) / 100.0);
 }
 
-// Cut between two frames, an MP4 reads to its end without a complaint from ffmpeg; but its last
-// box still claims more bytes than there are.
-bool is_truncated_mp4(const Path& file) {
+struct Box {
+  quint32 type = 0;
+  qint64 end = 0;
+  // It claims more bytes than the file has.
+  bool cut_off = false;
+};
+
+constexpr quint32 box_type(const char (&name)[5]) {
+  return static_cast<quint32>(name[0]) << 24 | static_cast<quint32>(name[1]) << 16 |
+         static_cast<quint32>(name[2]) << 8 | static_cast<quint32>(name[3]);
+}
+
+// The top-level boxes of an MP4 file; none for another file.
+std::vector<Box> boxes_of(const Path& file) {
   QFile input(file);
   if (!is_file(file) || !input.open(QIODevice::ReadOnly) || input.peek(8).mid(4) != "ftyp")
-    return false;
-  QDataStream boxes(&input);
+    return {};
+  QDataStream stream(&input);
   constexpr quint32 kLongSizeFollows = 1;
+  std::vector<Box> boxes;
   for (qint64 start = 0; start < input.size();) {
     quint32 short_size = 0;
     quint32 type = 0;
     input.seek(start);
-    boxes >> short_size >> type;
+    stream >> short_size >> type;
     quint64 size = short_size;
-    if (short_size == kLongSizeFollows) boxes >> size;
+    if (short_size == kLongSizeFollows) stream >> size;
     // No size means "to the end of the file".
-    if (size == 0) return false;
-    if (size > static_cast<quint64>(input.size() - start)) return true;
+    if (size == 0) size = static_cast<quint64>(input.size() - start);
+    const bool cut_off = size > static_cast<quint64>(input.size() - start);
+    boxes.push_back({type, cut_off ? input.size() : start + static_cast<qint64>(size), cut_off});
+    if (cut_off || size < 8) break;
     start += static_cast<qint64>(size);
   }
-  return false;
+  return boxes;
+}
+
+// Cut between two frames, an MP4 reads to its end without a complaint from ffmpeg; but its last
+// box still claims more bytes than there are.
+bool is_truncated_mp4(const Path& file) {
+  const auto boxes = boxes_of(file);
+  return !boxes.empty() && boxes.back().cut_off;
 }
 
 Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video) {
@@ -110,6 +132,45 @@ Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video)
     log::error("[get_video_dimensions] {}", size.error());
   }
   return size;
+}
+
+Result<int> count_frames(const Path& ffmpeg, const Path& video) {
+  Arguments arguments{"-hide_banner"};
+  append(arguments, input_file(video));
+  append(arguments, {"-map", "0:v:0", "-c", "copy", "-f", "null", "-"});
+  const auto outcome = run(ffmpeg, std::move(arguments));
+  if (!outcome) return fail(outcome.error());
+  // The last report is the final count.
+  static const std::regex kFrames(R"(frame= *(\d{1,9}) )");
+  const std::string& text = outcome->error_output;
+  std::optional<int> frames;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kFrames);
+       match != std::sregex_iterator(); ++match) {
+    frames = std::stoi((*match)[1]);
+  }
+  if (!outcome->succeeded() || !frames) {
+    return fail("视频文件已损坏: {}: {}", video, last_line(outcome->error_output));
+  }
+  return *frames;
+}
+
+Result<bool> keep_whole_fragments(const Path& file) {
+  const auto boxes = boxes_of(file);
+  if (boxes.empty() || !boxes.back().cut_off) return false;
+  // A fragment is its header and its data; the index at the front is whole before the first.
+  qint64 whole_end = 0;
+  bool fragmented = false;
+  for (const Box& box : boxes) {
+    fragmented = fragmented || box.type == box_type("moof");
+    if (box.cut_off) break;
+    if (box.type != box_type("moof")) whole_end = box.end;
+  }
+  if (!fragmented) return false;
+  std::error_code error;
+  std::filesystem::resize_file(file, static_cast<std::uintmax_t>(whole_end), error);
+  if (error) return fail("无法修复视频文件 {}: {}", file, error.message());
+  log::warn("视频文件写到一半，已保留到最后完整的部分: {}", file);
+  return true;
 }
 
 bool has_audio_stream(const Path& ffmpeg, const Path& video) {

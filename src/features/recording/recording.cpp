@@ -34,17 +34,21 @@ Reply<> log_and_reply(const char* what, Reply<> reply) {
   };
 }
 
-void hand_over(Tasks& tasks, video_export::EditorWindow editor, const std::string& format,
-               const Result<FinishedRecording>& finished) {
+void hand_over(Context& context, video_export::EditorWindow editor, const std::string& format,
+               const Path& take_folder, const Result<FinishedRecording>& finished) {
   if (!finished) {
     log::error("[录屏] 停止录制失败: {}", finished.error());
+    if (video_export::unfinished_note(take_folder)) {
+      context.messages.error(
+          fmt::format("录制未能完成，已保留在 {}，下次启动时将再次打开", take_folder.string()));
+    }
     return editor.deliver(fail(finished.error()));
   }
   const auto& [folder, duration, size, work_files] = *finished;
   log::info("[录屏] 录制已停止，总时长: {}秒，格式: {}, 输出路径: {}, 宽: {}, 高: {}",
             duration.count(), format, folder, size.width, size.height);
   editor.deliver(video_export::EditableRecording{folder, format, duration, size});
-  tasks.run([files = work_files] { cleanup_recording_temp_files(files); });
+  context.tasks.run([files = work_files] { cleanup_recording_temp_files(files); });
 }
 
 }  // namespace
@@ -120,7 +124,8 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
 
   request.ffmpeg = sidecar_.path();
   request.requested_at = Clock::now();
-  active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format};
+  active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format,
+             request.folder};
   start_recording_task();
   watch(active_->recorder);
   if (context_.display.has_compositor()) watch_countdown(request.region);
@@ -157,10 +162,13 @@ void Recording::watch_countdown(PhysicalRect region) {
 
 void Recording::begin_take() {
   const auto [countdown, reported_at] = *active_->reported;
-  const auto begin = [countdown, recorder = active_->recorder](Moment gone_at) {
+  const auto begin = [countdown, recorder = active_->recorder,
+                      format = active_->format](Moment gone_at) {
     recorder->run(
-        [countdown, gone_at](ScreenRecorder& recording) {
+        [countdown, gone_at, format](ScreenRecorder& recording) {
           recording.set_actual_start_time(countdown, gone_at);
+          // From here on a full disk, a kill or a crash leaves the take to the next start.
+          keep_until_finished(recording.take(), format);
           return Result<>();
         },
         [](Result<>) {});
@@ -288,18 +296,22 @@ void Recording::pause(Reply<> reply) {
         return Result<>();
       },
       log_and_reply("暂停", std::move(reply)));
+  // Once the page knows, for a pause answers as soon as the frames stop.
+  active_->recorder->run(
+      [](ScreenRecorder& recorder) {
+        recorder.finish_segment();
+        return Result<>();
+      },
+      [](Result<>) {});
 }
 
 void Recording::resume(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
-  active_->recorder->run(
-      [resumed_at = Clock::now()](ScreenRecorder& recorder) {
-        return recorder.resume_recording(resumed_at);
-      },
-      log_and_reply("继续", [this, reply](const Result<>& resumed) {
-        if (!resumed) context_.messages.error("继续录制失败");
-        reply(resumed);
-      }));
+  active_->recorder->run([](ScreenRecorder& recorder) { return recorder.resume_recording(); },
+                         log_and_reply("继续", [this, reply](const Result<>& resumed) {
+                           if (!resumed) context_.messages.error("继续录制失败");
+                           reply(resumed);
+                         }));
 }
 
 void Recording::cancel(Reply<> reply) {
@@ -333,9 +345,10 @@ Result<> Recording::stop() {
           return finished;
         });
       },
-      [this, editor, format = stopped.format](Result<FinishedRecording> finished) {
+      [this, editor, format = stopped.format,
+       folder = stopped.folder](Result<FinishedRecording> finished) {
         --takes_being_finished_;
-        hand_over(context_.tasks, editor, format, finished);
+        hand_over(context_, editor, format, folder, finished);
       });
   return {};
 }

@@ -36,6 +36,7 @@ class Recording {
   struct Active {
     std::shared_ptr<RecorderQueue> recorder;
     std::string format;
+    Path folder;
     bool counting_down = true;
     bool knows_sound_is_lost = false;
     // The countdown's end: as the page measured it and reported it, and as the screen showed it.

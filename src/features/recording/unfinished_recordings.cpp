@@ -1,5 +1,7 @@
 #include "features/recording/unfinished_recordings.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
@@ -11,18 +13,10 @@
 namespace korvo::recording {
 namespace {
 
-// Names only, for the files lie in the note's own folder.
+// Names only, for the files lie in the note's own folder. The segments are found there: the
+// note is written as the take begins, and a full disk may keep it from being written again.
 Json describe(const Take& take) {
-  Json segments = Json::array();
-  for (const Path& segment : take.segments) segments.push_back(segment.filename().string());
-  // What a kept-ready capture recorded during a pause must stay out of a take finished again.
-  Json paused = Json::array();
-  for (const Stretch& stretch : take.paused) {
-    paused.push_back({stretch.from.count(), stretch.to.count()});
-  }
   return {
-      {"segments", segments},
-      {"paused", paused},
       {"systemSound", take.system_sound ? Json(take.system_sound->filename().string()) : Json()},
       {"hasMicrophone", take.has_microphone},
       {"begin", take.begin.count()},
@@ -34,30 +28,34 @@ Result<Path> file_in(const Path& folder, const Json& name) {
   return folder / name.get<std::string>();
 }
 
+// In the order of their numbers, which is that of the recording.
+std::vector<Path> segments_in(const Path& folder) {
+  std::vector<Path> segments;
+  for (const Path& entry : list_folder(folder).value_or(std::vector<Path>{})) {
+    const std::string name = entry.filename().string();
+    if (name.starts_with("segment_") && name.ends_with(".mp4")) segments.push_back(entry);
+  }
+  std::ranges::sort(segments, [](const Path& a, const Path& b) {
+    const auto ordinal = [](const Path& path) {
+      const std::string name = path.filename().string();
+      return std::pair(name.size(), name);
+    };
+    return ordinal(a) < ordinal(b);
+  });
+  return segments;
+}
+
 Result<Take> take_from(const Path& folder, const Json& note) {
-  const Json& segments = note.value("segments", Json());
-  if (!segments.is_array()) return fail("录制记录已损坏");
   Take take{.folder = folder,
+            .segments = segments_in(folder),
             .has_microphone = flag_member(note, "hasMicrophone"),
             .begin = Seconds(number_member(note, "begin"))};
-  for (const Json& name : segments) {
-    const auto segment = file_in(folder, name);
-    if (!segment) return fail(segment.error());
-    take.segments.push_back(*segment);
-  }
   if (const Json& sound = note.value("systemSound", Json()); !sound.is_null()) {
     const auto file = file_in(folder, sound);
     if (!file) return fail(file.error());
     take.system_sound = *file;
   }
   if (const Json& end = note.value("end", Json()); end.is_number()) take.end = Seconds(end);
-  for (const Json& stretch : note.value("paused", Json::array())) {
-    if (!stretch.is_array() || stretch.size() != 2 || !stretch[0].is_number() ||
-        !stretch[1].is_number()) {
-      return fail("录制记录已损坏");
-    }
-    take.paused.push_back({Seconds(stretch[0].get<double>()), Seconds(stretch[1].get<double>())});
-  }
   return take;
 }
 

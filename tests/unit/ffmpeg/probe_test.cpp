@@ -40,5 +40,35 @@ TEST(Probe, VerificationRefusesWhatIsTooShortOrCutShort) {
   ASSERT_EQ(get_video_duration(system_ffmpeg(), clip), Seconds(2));
 }
 
+TEST(Probe, ASegmentCutOffInMidWritePlaysToItsLastWholeFragment) {
+  const ScratchFolder scratch;
+  const Path whole = make_segment(scratch / "whole.mp4", 3);
+  EXPECT_EQ(count_frames(system_ffmpeg(), whole), 90);
+  EXPECT_EQ(keep_whole_fragments(whole), false);
+
+  const auto size = std::filesystem::file_size(whole);
+  for (const auto cut : {size - 1, size * 5 / 6, size * 2 / 3}) {
+    const Path segment = scratch / "segment.mp4";
+    std::filesystem::copy_file(whole, segment, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(segment, cut);
+    ASSERT_EQ(keep_whole_fragments(segment), true) << cut;
+    const auto verified = verify_video(system_ffmpeg(), segment);
+    EXPECT_TRUE(verified) << cut << verified.error();
+    const auto frames = count_frames(system_ffmpeg(), segment);
+    ASSERT_TRUE(frames) << frames.error();
+    EXPECT_EQ(*frames % 30, 0) << cut;
+    EXPECT_LE(*frames, cut == size - 1 ? 90 : 60) << cut;
+  }
+}
+
+TEST(Probe, OnlyAFragmentedFileIsCutBack) {
+  const ScratchFolder scratch;
+  const Path clip = make_clip(scratch / "clip.mp4", 2);
+  const auto size = std::filesystem::file_size(clip) - 100;
+  std::filesystem::resize_file(clip, size);
+  EXPECT_EQ(keep_whole_fragments(clip), false);
+  EXPECT_EQ(std::filesystem::file_size(clip), size);
+}
+
 }  // namespace
 }  // namespace korvo::ffmpeg
