@@ -23,7 +23,6 @@ namespace {
 constexpr char kNoRecording[] = "没有正在进行的录制";
 constexpr double kLongestCountdownSeconds = 60;
 constexpr std::chrono::milliseconds kWatchInterval{500};
-constexpr std::chrono::milliseconds kLongestClearing{1000};
 
 // Answers the page, after logging a success as "录制已<what>".
 Reply<> log_and_reply(const char* what, Reply<> reply) {
@@ -57,7 +56,7 @@ Recording::Recording(Context& context, ffmpeg::Sidecar& sidecar)
     : context_(context), sidecar_(sidecar), window_list_(platform::make_window_list()) {
   // A countdown that has lost its panel would never end, and neither would its ffmpeg.
   context_.panels.recording.on_hidden([this] {
-    if (active_ && active_->counting_down) cancel([](Result<>) {});
+    if (active_ && active_->counting_down()) cancel([](Result<>) {});
   });
 }
 
@@ -126,9 +125,12 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
   request.requested_at = Clock::now();
   active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format,
              request.folder};
+  active_->countdown_end = {.requested_at = request.requested_at,
+                            .watched = context_.display.has_compositor()};
+  active_->region = request.region;
   start_recording_task();
   watch(active_->recorder);
-  if (context_.display.has_compositor()) watch_countdown(request.region);
+  if (active_->countdown_end.watched) watch_countdown(request.region);
   return {};
 }
 
@@ -138,8 +140,6 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
 void Recording::watch_countdown(PhysicalRect region) {
   constexpr std::chrono::milliseconds kMostWatch{
       static_cast<int>(1000 * (kLongestCountdownSeconds + 5))};
-  active_->watching = true;
-  active_->region = region;
   context_.tasks.run(
       [window = context_.panels.recording.window().native_id(), region,
        stop = active_->stop_watching.get_token(), exit = context_.tasks.stop_token()] {
@@ -148,42 +148,49 @@ void Recording::watch_countdown(PhysicalRect region) {
         });
       },
       [this, recorder = std::weak_ptr(active_->recorder)](Result<Moment> gone) {
-        if (!is_active(recorder) || !active_->watching) return;
-        active_->watching = false;
+        if (!is_active(recorder)) return;
         if (gone) {
           log::info("[录屏] 倒计时已离开屏幕");
-          active_->seen_gone = *gone;
+          active_->countdown_end.seen_gone = *gone;
         } else {
           log::info("[录屏] 倒计时离开屏幕之时未见: {}", gone.error());
         }
-        if (active_->reported) begin_take();
+        active_->countdown_end.watch_over = true;
+        decide_take_start();
       });
 }
 
-void Recording::begin_take() {
-  const auto [countdown, reported_at] = *active_->reported;
-  const auto begin = [countdown, recorder = active_->recorder,
-                      format = active_->format](Moment gone_at) {
-    recorder->run(
-        [countdown, gone_at, format](ScreenRecorder& recording) {
-          recording.set_actual_start_time(countdown, gone_at);
-          // From here on a full disk, a kill or a crash leaves the take to the next start.
-          keep_until_finished(recording.take(), format);
-          return Result<>();
-        },
-        [](Result<>) {});
-  };
-  if (active_->seen_gone) return begin(*active_->seen_gone);
-  // Meanwhile, for a stop that comes first.
-  begin(countdown_gone_by(reported_at));
-  if (active_->region.empty()) return;
-  // The report cut the region out of the panel: gone once the compositor has shown that.
+void Recording::decide_take_start() {
+  if (active_->take_started) return;
+  const TakeStart next = recording::decide_take_start(active_->countdown_end, Clock::now());
+  if (next.step == TakeStart::Step::kWait) return;
+  if (next.step == TakeStart::Step::kAwaitCut) return await_cut();
+  active_->take_started = true;
+  active_->recorder->run(
+      [begins_at = next.at, format = active_->format](ScreenRecorder& recording) {
+        recording.set_actual_start_time(begins_at);
+        // From here on a full disk, a kill or a crash leaves the take to the next start.
+        keep_until_finished(recording.take(), format);
+        return Result<>();
+      },
+      [](Result<>) {});
+}
+
+// The report cut the region out of the panel: gone once the compositor has shown that.
+void Recording::await_cut() {
+  active_->countdown_end.awaiting_cut = true;
   context_.tasks.run(
       [window = context_.panels.recording.window().native_id(), region = active_->region] {
         return platform::wait_until_clear(window, region).map([] { return Clock::now(); });
       },
-      [begin](Result<Moment> gone) {
-        if (gone) begin(*gone);
+      [this, recorder = std::weak_ptr(active_->recorder)](Result<Moment> shown) {
+        if (!is_active(recorder)) return;
+        if (shown) {
+          active_->countdown_end.cut_shown = *shown;
+        } else {
+          active_->countdown_end.cut_unseen = true;
+        }
+        decide_take_start();
       });
 }
 
@@ -229,7 +236,7 @@ void Recording::respond_to(Health health) {
   log::error("[录屏] {}", reason);
   context_.messages.error(reason);
   // A countdown is cancelled with its panel.
-  if (active_->counting_down) return context_.panels.recording.hide_fullscreen_panel();
+  if (active_->counting_down()) return context_.panels.recording.hide_fullscreen_panel();
   std::ignore = stop();
   close_recorder_bar();
 }
@@ -240,26 +247,23 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
     panel.hide_fullscreen_panel();
     return fail(kNoRecording);
   }
-  active_->counting_down = false;
   panel.window().set_ignore_cursor_events(true);
   // Without a compositor the clear middle of the panel would hide the region.
   panel.window().cut_out(selection);
   open_recorder_bar(selection);
 
-  const Seconds countdown(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
-  active_->reported = {countdown, Clock::now()};
-  if (!active_->watching) {
-    begin_take();
-  } else {
+  CountdownEnd& end = active_->countdown_end;
+  end.countdown = Seconds(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
+  end.reported_at = Clock::now();
+  if (end.watched) {
     // The hole cut just now takes the countdown off the screen, unless the page had painted the
     // region clear already, which the watch has seen or sees with its last look.
     active_->stop_watching.request_stop();
-    context_.tasks.after(kLongestClearing, [this, recorder = std::weak_ptr(active_->recorder)] {
-      if (!is_active(recorder) || !std::exchange(active_->watching, false)) return;
-      log::warn("[录屏] 未见倒计时离开屏幕");
-      begin_take();
+    context_.tasks.after(kLongestLastLook, [this, recorder = std::weak_ptr(active_->recorder)] {
+      if (is_active(recorder)) decide_take_start();
     });
   }
+  decide_take_start();
   return {};
 }
 
@@ -329,7 +333,8 @@ void Recording::cancel(Reply<> reply) {
 Result<> Recording::stop() {
   if (!active_) return fail(kNoRecording);
   active_->stop_watching.request_stop();
-  if (std::exchange(active_->watching, false) && active_->reported) begin_take();
+  active_->countdown_end.stopping = true;
+  decide_take_start();
   const Moment stopped_at = Clock::now();
   const Active stopped = *std::exchange(active_, std::nullopt);
   context_.panels.recording.hide_fullscreen_panel();
@@ -390,7 +395,7 @@ void Recording::reopen_unfinished(const Path& folder) {
 
 void Recording::refocus_panel() {
   // Once the recording runs, the keyboard belongs to what is being recorded.
-  if (!context_.panels.recording.is_visible() || (active_ && !active_->counting_down)) return;
+  if (!context_.panels.recording.is_visible() || (active_ && !active_->counting_down())) return;
   context_.panels.recording.window().focus();
   log::info("[activate_screen_recording_window_by_cursor] 重新聚焦录屏窗口");
 }

@@ -91,10 +91,10 @@ Result<> ScreenRecorder::start_segment() {
   return {};
 }
 
-void ScreenRecorder::set_actual_start_time(Seconds countdown, Moment gone_at) {
-  const Seconds actual_start = actual_start_seconds(countdown);
+void ScreenRecorder::set_actual_start_time(Moment begins_at) {
+  const Seconds actual_start = begins_at - request_.requested_at;
   log::info("[录屏] 设置实际开始录制时间: {} 秒", ffmpeg::number_text(actual_start.count()));
-  take_.begin = position_of(take_begins_at(request_.requested_at, actual_start, gone_at));
+  take_.begin = position_of(begins_at);
   if (!std::exchange(countdown_over_, true)) let_speaker_follow();
 }
 

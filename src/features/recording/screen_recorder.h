@@ -36,8 +36,8 @@ class ScreenRecorder {
   explicit ScreenRecorder(RecordingRequest request);
 
   Result<Started> start_recording(const platform::Sound& sound);
-  // The countdown, which the page measured, had left the screen at `gone_at`.
-  void set_actual_start_time(Seconds countdown, Moment gone_at);
+  // The take begins at that moment; what came before was the countdown.
+  void set_actual_start_time(Moment begins_at);
   // Returns as soon as no more frames are taken; `finish_segment` completes the file.
   void pause_recording();
   void finish_segment();
