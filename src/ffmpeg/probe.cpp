@@ -2,8 +2,10 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -134,24 +136,45 @@ Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video)
   return size;
 }
 
-Result<int> count_frames(const Path& ffmpeg, const Path& video) {
-  Arguments arguments{"-hide_banner"};
+Result<StreamTimes> stream_times(const Path& ffmpeg, const Path& video) {
+  Arguments arguments{"-hide_banner", "-v", "error"};
   append(arguments, input_file(video));
-  append(arguments, {"-map", "0:v:0", "-c", "copy", "-f", "null", "-"});
+  // The packets' times, on the error output with the errors.
+  append(arguments, {"-map", "0", "-c", "copy", "-f", "framecrc", "pipe:2"});
   const auto outcome = run(ffmpeg, std::move(arguments));
   if (!outcome) return fail(outcome.error());
-  // The last report is the final count.
-  static const std::regex kFrames(R"(frame= *(\d{1,9}) )");
-  const std::string& text = outcome->error_output;
-  std::optional<int> frames;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), kFrames);
-       match != std::sregex_iterator(); ++match) {
-    frames = std::stoi((*match)[1]);
+  static const std::regex kTimeBase(R"(#tb (\d{1,2}): (\d{1,10})/(\d{1,10}))");
+  static const std::regex kPacket(R"((\d{1,2}), +-?\d{1,20}, +(-?\d{1,20}), +(\d{1,20}),.*)");
+  struct Span {
+    double unit = 0;
+    std::optional<double> begin;
+    double end = 0;
+  };
+  std::map<int, Span> streams;
+  std::istringstream lines(outcome->error_output);
+  std::smatch match;
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_match(line, match, kTimeBase)) {
+      streams[std::stoi(match[1])].unit = std::stod(match[2]) / std::stod(match[3]);
+    } else if (std::regex_match(line, match, kPacket)) {
+      Span& span = streams[std::stoi(match[1])];
+      const double pts = std::stod(match[2]) * span.unit;
+      span.begin = std::min(span.begin.value_or(pts), pts);
+      span.end = std::max(span.end, pts + std::stod(match[3]) * span.unit);
+    }
   }
-  if (!outcome->succeeded() || !frames) {
+  const auto picture = streams.find(0);
+  if (!outcome->succeeded() || picture == streams.end() || !picture->second.begin) {
     return fail("视频文件已损坏: {}: {}", video, last_line(outcome->error_output));
   }
-  return *frames;
+  double begin = *picture->second.begin;
+  double end = picture->second.end;
+  for (const auto& [index, span] : streams) {
+    if (!span.begin) continue;
+    begin = std::min(begin, *span.begin);
+    end = std::max(end, span.end);
+  }
+  return StreamTimes{Seconds(end - begin), Seconds(*picture->second.begin - begin)};
 }
 
 Result<bool> keep_whole_fragments(const Path& file) {

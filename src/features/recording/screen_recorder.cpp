@@ -94,6 +94,8 @@ Result<> ScreenRecorder::start_segment() {
 void ScreenRecorder::set_actual_start_time(Moment begins_at) {
   const Seconds actual_start = begins_at - request_.requested_at;
   log::info("[录屏] 设置实际开始录制时间: {} 秒", ffmpeg::number_text(actual_start.count()));
+  // Where it lies is known exactly once its segment is complete.
+  if (capture_) unplaced_begin_ = begins_at;
   take_.begin = position_of(begins_at);
   if (!std::exchange(countdown_over_, true)) let_speaker_follow();
 }
@@ -107,19 +109,32 @@ void ScreenRecorder::pause_recording() {
 }
 
 void ScreenRecorder::finish_segment() {
-  const auto ending = std::move(ending_);
-  if (!ending) return;
-  if (const auto exit_code = ending->finish(kFinishPatience)) {
+  if (const auto exit_code = complete_segment({})) {
     log::info("[录屏] FFmpeg进程暂停，状态: exit code: {}", *exit_code);
   }
-  // The joined segments follow one another frame by frame, and so does the time line.
-  const auto frames = ffmpeg::keep_whole_fragments(ending->file()).and_then([&](bool) {
-    return ffmpeg::count_frames(request_.ffmpeg, ending->file());
+}
+
+std::optional<int> ScreenRecorder::complete_segment(std::optional<Moment> stopped_at) {
+  const auto ending = std::move(ending_);
+  if (!ending) return std::nullopt;
+  const auto exit_code = ending->finish(kFinishPatience);
+  const auto times = ffmpeg::keep_whole_fragments(ending->file()).and_then([&](bool) {
+    return ffmpeg::stream_times(request_.ffmpeg, ending->file());
   });
   // An unreadable segment stays in the take, whose stop then fails and keeps every file.
-  if (!frames) log::error("[录屏] {}", frames.error());
-  finished_segments_length_ += Seconds(frames.value_or(0)) / kFrameRate;
+  if (!times) log::error("[录屏] {}", times.error());
+  const Seconds segment_start = finished_segments_length_;
+  picture_begins_ = times ? times->picture_begins : picture_begins_;
+  finished_segments_length_ += times ? times->length : Seconds::zero();
+  // The joined segments follow one another as the concat demuxer lays them end to end.
+  const auto place = [&](Moment moment) {
+    const Seconds into = std::max<Seconds>(moment - ending->first_frame_at(), Seconds::zero());
+    return std::min(segment_start + picture_begins_ + into, finished_segments_length_);
+  };
+  if (const auto begin = std::exchange(unplaced_begin_, std::nullopt)) take_.begin = place(*begin);
   take_.begin = std::min(take_.begin, finished_segments_length_);
+  if (stopped_at) take_.end = place(*stopped_at);
+  return exit_code;
 }
 
 Result<> ScreenRecorder::resume_recording() {
@@ -152,31 +167,28 @@ void ScreenRecorder::cancel_recording() {
 
 Result<Take> ScreenRecorder::stop_recording(Moment stopped_at) {
   finish_segment();
-  Take take = take_;
-  if (capture_) take.end = position_of(stopped_at);
-
   if (const auto speaker = std::move(speaker_recorder_)) {
     if (speaker->stop_speaker_recording()) {
-      take.system_sound = speaker_audio_path();
+      take_.system_sound = speaker_audio_path();
     } else {
       std::ignore = remove_file(speaker_audio_path());
     }
   }
-  const auto capture = std::move(capture_);
-  if (!capture) {
+  if (!capture_) {
     log::info("[录屏] 录制处于暂停状态，跳过尾部裁剪");
-    return take;
+    return take_;
   }
-  capture->catch_up(stopped_at, kFinishPatience);
+  capture_->catch_up(stopped_at, kFinishPatience);
+  ending_ = std::move(capture_);
   // However it ended, its file is judged by what it holds: a segment cut off by a full disk
   // plays up to its last whole fragment.
-  const auto exit_code = capture->finish(kFinishPatience);
+  const auto exit_code = complete_segment(stopped_at);
   if (ended_well(exit_code)) {
     log::info("[录屏] FFmpeg进程正常完成");
   } else if (exit_code) {
     log::warn("[录屏] FFmpeg进程退出但状态异常: ExitStatus(ExitStatus({}))", *exit_code);
   }
-  return take;
+  return take_;
 }
 
 Health ScreenRecorder::health() const {
@@ -201,14 +213,14 @@ bool ScreenRecorder::has_room_to_finish() const {
 
 Seconds ScreenRecorder::position_of(Moment moment) const {
   if (!capture_) return finished_segments_length_;
-  return finished_segments_length_ +
+  return finished_segments_length_ + picture_begins_ +
          std::max<Seconds>(moment - capture_->first_frame_at(), Seconds::zero());
 }
 
 void ScreenRecorder::let_speaker_follow() {
   if (!speaker_recorder_ || !capture_ || !countdown_over_) return;
   speaker_recorder_->resume_speaker_recording(capture_->first_frame_at(),
-                                              finished_segments_length_);
+                                              finished_segments_length_ + picture_begins_);
 }
 
 Path ScreenRecorder::speaker_audio_path() const {

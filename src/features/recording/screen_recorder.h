@@ -56,6 +56,9 @@ class ScreenRecorder {
   Result<Started> open_sound(const platform::Sound& sound);
   Result<std::unique_ptr<SegmentCapture>> launch_segment();
   Result<> start_segment();
+  // Completes the paused segment's file and lays it on the time line, with the moment of the
+  // stop if it was stopped. Answers ffmpeg's exit code; none for one that had to be killed.
+  std::optional<int> complete_segment(std::optional<Moment> stopped_at);
   // Where in the joined segments a moment of the running one lies.
   Seconds position_of(Moment moment) const;
   void let_speaker_follow();
@@ -70,6 +73,10 @@ class ScreenRecorder {
   std::unique_ptr<SegmentCapture> ending_;
   int next_segment_index_ = 0;
   Seconds finished_segments_length_{};
+  // Where the picture begins among a segment's streams: after the sound encoder's priming.
+  Seconds picture_begins_{};
+  // The take's beginning, in the running segment.
+  std::optional<Moment> unplaced_begin_;
   std::unique_ptr<SpeakerRecorder> speaker_recorder_;
   bool countdown_over_ = false;
 };
