@@ -3,6 +3,7 @@ import { join } from 'node:path';
 import { setTimeout as hold } from 'node:timers/promises';
 import { expect, test } from 'vitest';
 import { type App, centre, launch, startDesktop, until } from './harness';
+import { CLOCK_UNIT_MS, CLOCK_UNITS, clockReading, openClock } from './harness/clock';
 import { decodeFrames, probeMedia } from './harness/media';
 import { findProcesses } from './harness/process';
 import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
@@ -114,34 +115,38 @@ test('the take begins as the countdown leaves the screen', async () => {
 });
 
 test('nothing of a pause is in the take, and no capture runs during one', async () => {
-  await show('red');
+  const clock = await openClock(desktop, REGION);
   const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
   const capturing = () => findProcesses(app.process.pid, /x11grab/).length > 0;
   let pauses = app.output.split('录制已暂停').length - 1;
-  for (const [count, pauseMs] of [
+  const PAUSES = [
     [10, 300],
     [5, 3000],
-  ] as const) {
+  ] as const;
+  for (const [count, pauseMs] of PAUSES) {
     for (let pause = 0; pause < count; pause++) {
       await hold(400);
       await bar.click('暂停');
-      // Shown once the capture takes no more frames, so that what follows is the pause's own.
       await bar.find('继续');
       await app.logged('录制已暂停', ++pauses);
-      await show('yellow');
       if (pauseMs > 1000) await until('no capture during the pause', () => !capturing());
       await hold(pauseMs);
-      await show('red');
       await bar.click('继续');
       await bar.find('暂停');
     }
   }
   await hold(400);
   const { video } = await endRecording(app, bar);
+  clock.close();
 
-  const colours = (await decodeFrames(video)).map(stageColourOf);
-  expect(colours.filter((colour) => colour === 'yellow')).toEqual([]);
-  expect(colours.filter((colour) => colour === 'red').length).toBeGreaterThan(15 * 0.4 * 30 * 0.8);
+  // The clock moves on by a frame from one frame to the next, and jumps once for each pause.
+  // A frame that was taken during a pause would be a jump of its own.
+  const readings = (await decodeFrames(video)).map(clockReading);
+  const steps = readings
+    .slice(1)
+    .map((reading, i) => (reading - readings[i] + CLOCK_UNITS) % CLOCK_UNITS);
+  const jumps = steps.filter((units) => units * CLOCK_UNIT_MS > 200);
+  expect(jumps).toHaveLength(PAUSES.reduce((sum, [count]) => sum + count, 0));
 });
 
 test('the toolbar shapes the region and chooses a silent GIF', async () => {
