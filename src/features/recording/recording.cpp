@@ -37,7 +37,7 @@ void hand_over(Context& context, video_export::EditorWindow editor, const std::s
                const Path& take_folder, const Result<FinishedRecording>& finished) {
   if (!finished) {
     log::error("[录屏] 停止录制失败: {}", finished.error());
-    if (video_export::unfinished_note(take_folder)) {
+    if (video_export::RecordingFolder(take_folder).kept()) {
       context.messages.error(
           fmt::format("录制未能完成，已保留在 {}，下次启动时将再次打开", take_folder.string()));
     }
@@ -346,7 +346,7 @@ Result<> Recording::stop() {
         return recorder.stop_recording(stopped_at).and_then([&](const Take& take) {
           keep_until_finished(take, format);
           auto finished = finish_recording(ffmpeg, take);
-          if (finished) video_export::unmark(take.folder);
+          if (finished) video_export::RecordingFolder(take.folder).release();
           return finished;
         });
       },
@@ -382,12 +382,12 @@ void Recording::reopen_unfinished(const Path& folder) {
           log::error("[录屏] 无法恢复未完成的录制 {}: {}", folder, recording.error());
           context_.messages.error(
               fmt::format("上次的录制无法恢复，文件暂留在 {}，下次启动时删除", folder.string()));
-          return video_export::unmark(folder);
+          return video_export::RecordingFolder(folder).release();
         }
         log::info("[录屏] 恢复未完成的录制: {}", folder);
         // Once the editor has it, the recording is ordinary work again.
         video_export::EditorWindow editor(context_, [folder](const video_export::EditorWindow&) {
-          video_export::unmark(folder);
+          video_export::RecordingFolder(folder).release();
         });
         editor.deliver(*recording);
       });

@@ -161,7 +161,7 @@ void ScreenRecorder::cancel_recording() {
     }
   }
   std::ignore = remove_file(speaker_audio_path());
-  video_export::unmark(take_.folder);
+  video_export::RecordingFolder(take_.folder).release();
   log::info("[录屏] 成功删除录制分段文件");
 }
 
