@@ -3,9 +3,9 @@ import { once } from 'node:events';
 import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'vitest';
-import { launch, startDesktop } from '../tests/e2e/harness';
+import { centre, launch, startDesktop } from '../tests/e2e/harness';
 import { beginRecording, chooseRecordingRegion, endRecording } from '../tests/e2e/harness/recorder';
-import { report } from './runner';
+import { median, report } from './runner';
 
 const REGION = { x: 0, y: 0, width: 1920, height: 1080 };
 const SECONDS = 20;
@@ -78,4 +78,32 @@ test('a 1080p recording against bare ffmpeg', async () => {
   report('recording: frames lost against bare ffmpeg', 100 * (1 - ours / theirs), '%', 2);
   // Less than the 7 MB that the system sound alone would take if it were held.
   report(`recording: growth of the back end's memory in ${SECONDS} s`, growth, 'MB', 5);
+});
+
+test('pausing and resuming a 1080p recording', async () => {
+  const PAUSES = 10;
+  const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  /** From the click on the button to the other button on the bar. */
+  const toggle = async (from: string, to: string) => {
+    await desktop.moveTo(centre(await bar.find(from)));
+    const clicked = performance.now();
+    await desktop.run('xdotool', 'click', 1);
+    await bar.find(to);
+    return performance.now() - clicked;
+  };
+  const paused: number[] = [];
+  const resumed: number[] = [];
+  for (let pause = 0; pause < PAUSES; pause++) {
+    await sleep(1000);
+    paused.push(await toggle('暂停', '继续'));
+    await sleep(500);
+    resumed.push(await toggle('继续', '暂停'));
+  }
+  await endRecording(app, bar);
+
+  report('recording: pause click to 继续, median', median(paused), 'ms');
+  report('recording: resume click to 暂停, median', median(resumed), 'ms');
+  // The resume answers once the new segment has its first frame: that is what a resume costs of
+  // the screen, at most.
+  report('recording: screen lost per resume, at most', Math.max(...resumed), 'ms');
 });

@@ -16,6 +16,18 @@ Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expec
 // The size of the first picture as it is displayed.
 Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video);
 
+// Where a file's streams lie, as the concat demuxer lays files end to end: from the earliest
+// start to the latest end, and where the picture begins in that. Read to the end, packet by packet.
+struct StreamTimes {
+  Seconds length{};
+  Seconds picture_begins{};
+};
+Result<StreamTimes> stream_times(const Path& ffmpeg, const Path& video);
+
+// A fragmented MP4 that was cut off in mid-write, by a full disk or a kill, is cut back to its
+// last whole fragment, which plays to its end. Answers whether it was cut; other files are left.
+Result<bool> keep_whole_fragments(const Path& file);
+
 // False too when the file cannot be read.
 bool has_audio_stream(const Path& ffmpeg, const Path& video);
 

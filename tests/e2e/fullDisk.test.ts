@@ -1,4 +1,5 @@
-import { spawnSync } from 'node:child_process';
+import { type ChildProcess, spawn, spawnSync } from 'node:child_process';
+import { once } from 'node:events';
 import {
   mkdirSync,
   readdirSync,
@@ -11,7 +12,7 @@ import {
 } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as hold } from 'node:timers/promises';
-import { afterEach, beforeAll, describe, expect, test } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
 import {
   type App,
   copiedBy,
@@ -50,6 +51,8 @@ describe.skipIf(refusal)('on a full disk', () => {
   let saved: string;
   let gallery: string;
   let editorData: { success: boolean; outputPath: string }[];
+  // Holds the small disks, so that they outlive a run of the application.
+  let disks: ChildProcess;
 
   const inside = (path: string) => join(`/proc/${app.process.pid}/root`, path);
   const filesIn = (folder: string) => readdirSync(inside(folder));
@@ -61,14 +64,16 @@ describe.skipIf(refusal)('on a full disk', () => {
     await desktop.paint(Picture.pattern(1280, 800));
     clip = await makeColourClip(desktop, '../clip.mp4');
 
-    // The application alone sees the small disks, its home and one for sound, and they end with it.
+    // The application alone sees the small disks, its home and one for sound.
     sound = desktop.path('sound');
-    const mount = `mount -t tmpfs -o size=48m small "$HOME" && mkdir "${sound}" &&
-      mount -t tmpfs -o size=4m sound "${sound}" && exec "$0"`;
-    app = await launch(desktop, {
-      executable: 'unshare',
-      args: [...PRIVATE_MOUNTS, 'sh', '-c', mount, EXECUTABLE],
+    const mount = `mount -t tmpfs -o size=96m small "$HOME" && mkdir "${sound}" &&
+      mount -t tmpfs -o size=4m sound "${sound}" && echo mounted && exec sleep infinity`;
+    disks = spawn('unshare', [...PRIVATE_MOUNTS, 'sh', '-c', mount], {
+      env: desktop.env,
+      stdio: ['ignore', 'pipe', 'inherit'],
     });
+    await once(disks.stdout ?? disks, 'data');
+    app = await launchOnSmallDisks();
     editorData = await app.main.record<{ success: boolean; outputPath: string }>('video_crop_data');
 
     saved = desktop.path('saved');
@@ -77,6 +82,13 @@ describe.skipIf(refusal)('on a full disk', () => {
     await app.set({ manual_save: false, manual_save_path: saved });
   });
   afterEach(makeRoom);
+  afterAll(() => disks.kill());
+
+  const launchOnSmallDisks = (args: string[] = []) =>
+    launch(desktop, {
+      executable: 'nsenter',
+      args: [`--target=${disks.pid}`, '--user', '--mount', EXECUTABLE, ...args],
+    });
 
   function fillDisk({ leaving = 0, holding = saved, to = ballast() } = {}) {
     const { blocks, bsize } = statfsSync(inside(holding));
@@ -131,16 +143,13 @@ describe.skipIf(refusal)('on a full disk', () => {
     await until('the editor to close', () => editor.page.isClosed());
   });
 
-  test.each([
-    ['all at once is reported as lost', 0, false],
-    ['gradually is ended while it can still be kept', 8 << 20, true],
-  ])('a recording whose disk fills %s', async (_, leaving, success) => {
+  test('a recording whose disk fills gradually is ended while it can still be finished', async () => {
     const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
     editorData.length = 0;
-    fillDisk({ leaving });
+    fillDisk({ leaving: 8 << 20 });
     await app.toast('磁盘空间不足');
     await bar.gone();
-    await expect.poll(() => editorData).toMatchObject([{ success }]);
+    await expect.poll(() => editorData).toMatchObject([{ success: true }]);
     await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
   });
 
@@ -174,6 +183,9 @@ describe.skipIf(refusal)('on a full disk', () => {
     fillDisk({ holding: sound, to: soundBallast });
     await app.logged('写入WAV采样失败');
     rmSync(soundBallast);
+    // Told once for the whole outage, with what it cost.
+    await app.logged('共丢失');
+    expect(app.output.split('写入WAV采样失败:').length - 1).toBe(1);
     await hold(2000);
     editorData.length = 0;
     await app.invoke('stop_screen_recording_event');
@@ -183,5 +195,32 @@ describe.skipIf(refusal)('on a full disk', () => {
     const video = inside(join(outputPath, 'record.mp4'));
     const { duration } = await probeMedia(video);
     expect((await soundOnsets(video)).at(-1)).toBeGreaterThan(duration - 1);
+  });
+
+  // Last, for it starts the application again.
+  test('a take cut short by a full disk is kept, said so, and offered up to the fill next time', async () => {
+    // The earlier recordings would leave too little room to record for long.
+    rmSync(inside(app.path('ScreenRecordings')), { recursive: true, force: true });
+    const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+    // The encoder hands its fragments over up to three seconds behind the screen.
+    await hold(8000);
+    editorData.length = 0;
+    fillDisk();
+    await app.toast('磁盘空间不足');
+    await bar.gone();
+    await expect.poll(() => editorData).toMatchObject([{ success: false }]);
+    const folder = app.lastLogged('录制输出路径');
+    await app.toast(`录制未能完成，已保留在 ${folder}，下次启动时将再次打开`);
+    await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
+
+    makeRoom();
+    expect(await app.quit()).toBe(0);
+    app = await launchOnSmallDisks(['--autostart']);
+    editorData = await app.main.record<{ success: boolean; outputPath: string }>('video_crop_data');
+    const editor = await app.window('video_crop_window_');
+    await editor.find({ css: 'button:enabled', text: '导出' });
+    const { duration } = await probeMedia(inside(join(folder, 'record.mp4')));
+    expect(duration).toBeGreaterThan(2);
+    await app.invoke('close_panel', { label: editor.label });
   });
 });

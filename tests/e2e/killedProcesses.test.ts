@@ -223,7 +223,6 @@ test('a take whose stop failed is finished, without its pause, at the next start
   await bar.click('暂停');
   await bar.find('继续');
   await failing.logged('录制已暂停');
-  // Long enough to fill a second of the capture that stays ready during the pause.
   await showing('yellow');
   await hold(1000);
   await bar.click('继续');
@@ -234,8 +233,8 @@ test('a take whose stop failed is finished, without its pause, at the next start
   await hold(500);
   const editorData = await failing.main.record<{ success: boolean }>('video_crop_data');
   await bar.click('结束录制');
-  // The trim that makes the take into its video, and leaves the pause out.
-  await signal(failing.process.pid, /select=.*\.pending-/);
+  // The trim that makes the take into its video.
+  await signal(failing.process.pid, /-force_key_frames .*\.pending-/);
   await until('the failed stop', () => editorData[0]);
   expect(editorData[0].success).toBe(false);
   expect(await failing.quit()).toBe(0);
@@ -245,8 +244,7 @@ test('a take whose stop failed is finished, without its pause, at the next start
   const video = app.path('ScreenRecordings', folder.name, 'record.mp4');
   const colours = (await decodeFrames(video)).map(stageColourOf);
   expect(colours).toContain('green');
-  // The frames about the click, not the second of 30 frames that the pause lasted.
-  expect(colours.filter((colour) => colour === 'yellow').length).toBeLessThan(10);
+  expect(colours).not.toContain('yellow');
   expect(halfWritten(app.path('ScreenRecordings', folder.name))).toEqual([]);
   await proveTheTakeIsNotKeptForEver(again, editor.label);
 });

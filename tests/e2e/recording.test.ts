@@ -1,9 +1,11 @@
-import { existsSync, readdirSync, readFileSync, statSync, truncateSync } from 'node:fs';
+import { closeSync, existsSync, openSync, readdirSync, readFileSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as hold } from 'node:timers/promises';
 import { expect, test } from 'vitest';
 import { type App, centre, launch, startDesktop, until } from './harness';
+import { CLOCK_UNIT_MS, CLOCK_UNITS, clockReading, openClock } from './harness/clock';
 import { decodeFrames, probeMedia } from './harness/media';
+import { findProcesses } from './harness/process';
 import {
   beginRecording,
   chooseRecordingRegion,
@@ -112,44 +114,39 @@ test('the take begins as the countdown leaves the screen', async () => {
   expect(colours).not.toContain('other');
 });
 
-test('every resume holds the screen from the click on, and no pause is in the take', async () => {
-  const PAUSES = 10;
-  const limits: number[] = [];
-  await show('red');
+test('nothing of a pause is in the take, and no capture runs during one', async () => {
+  const clock = await openClock(desktop, REGION);
   const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
-  const pausedBefore = app.output.split('录制已暂停').length - 1;
-  for (let pause = 0; pause < PAUSES; pause++) {
-    await hold(400);
-    await bar.click('暂停');
-    const resume = await bar.find('继续');
-    await app.logged('录制已暂停', pausedBefore + pause + 1);
-    await show('yellow');
-    await hold(600);
-    await desktop.moveTo(centre(resume));
-    // No later than the click, so that a yellow frame proves a take that began within 70 ms.
-    const clicked = Date.now();
-    await desktop.run('xdotool', 'click', 1);
-    await hold(70 - (Date.now() - clicked));
-    stage.show('red');
-    // What was on the screen from the click until red: a frame too many for each side of it.
-    limits.push(Math.floor(((Date.now() - clicked) * 30) / 1000) + 2);
-    await bar.find('暂停');
+  const capturing = () => findProcesses(app.process.pid, /x11grab/).length > 0;
+  let pauses = app.output.split('录制已暂停').length - 1;
+  const PAUSES = [
+    [10, 300],
+    [5, 3000],
+  ] as const;
+  for (const [count, pauseMs] of PAUSES) {
+    for (let pause = 0; pause < count; pause++) {
+      await hold(400);
+      await bar.click('暂停');
+      await bar.find('继续');
+      await app.logged('录制已暂停', ++pauses);
+      if (pauseMs > 1000) await until('no capture during the pause', () => !capturing());
+      await hold(pauseMs);
+      await bar.click('继续');
+      await bar.find('暂停');
+    }
   }
   await hold(400);
   const { video } = await endRecording(app, bar);
+  clock.close();
 
-  const colours = (await decodeFrames(video)).map(stageColourOf);
-  const runs = colours.reduce<[StageColour | 'other', number][]>((found, colour) => {
-    const last = found.at(-1);
-    if (last?.[0] === colour) last[1]++;
-    else found.push([colour, 1]);
-    return found;
-  }, []);
-  const yellows = runs.flatMap(([colour, frames]) => (colour === 'yellow' ? [frames] : []));
-  expect({ yellows, limits }).toMatchObject({ yellows: { length: PAUSES } });
-  yellows.forEach((frames, i) => {
-    expect(frames).toBeLessThanOrEqual(limits[i] ?? 0);
-  });
+  // The clock moves on by a frame from one frame to the next, and jumps once for each pause.
+  // A frame that was taken during a pause would be a jump of its own.
+  const readings = (await decodeFrames(video)).map(clockReading);
+  const steps = readings
+    .slice(1)
+    .map((reading, i) => (reading - readings[i] + CLOCK_UNITS) % CLOCK_UNITS);
+  const jumps = steps.filter((units) => units * CLOCK_UNIT_MS > 200);
+  expect(jumps).toHaveLength(PAUSES.reduce((sum, [count]) => sum + count, 0));
 });
 
 test('the toolbar shapes the region and chooses a silent GIF', async () => {
@@ -169,16 +166,21 @@ test('the toolbar shapes the region and chooses a silent GIF', async () => {
   expect(await probeMedia(video)).toMatchObject({ width: 640, height: 360, hasSound: false });
 });
 
-test('a truncated segment is a reported failure that keeps every source', async () => {
+test('a damaged segment is a reported failure that keeps the take, and says where', async () => {
   const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
+  const ended = app.output.split('FFmpeg进程暂停').length;
   await bar.click('暂停');
   await bar.click('继续');
   await bar.find('暂停');
   const { folder } = capture(app);
   const segment = join(folder, 'segment_000.mp4');
-  truncateSync(segment, statSync(segment).size - 200);
+  await app.logged('FFmpeg进程暂停', ended);
+  const damaged = openSync(segment, 'r+');
+  writeSync(damaged, Buffer.alloc(64));
+  closeSync(damaged);
 
   expect(await endRecording(app, bar)).toMatchObject({ success: false, outputPath: '' });
+  await app.toast(`录制未能完成，已保留在 ${folder}，下次启动时将再次打开`);
   // Marked, so that the next start tries again rather than clear it away.
   expect(readdirSync(folder)).toEqual([
     '.unfinished.json',

@@ -62,7 +62,11 @@ Arguments capture_arguments(const CaptureSettings& settings, const Path& segment
   // clang-format off
   append(arguments, {"-c:v", "libx264", "-preset", "medium", "-profile:v", "high", "-level", "4.0",
                      "-pix_fmt", "yuv420p", "-crf", "18", "-maxrate", "10M", "-bufsize", "20M",
-                     "-g", "30", "-movflags", "+faststart", "-threads", "0",
+                     "-g", "30", "-threads", "0",
+                     // A fragment a second, each written out at once: cut off by a full disk
+                     // or a kill, the file plays up to its last whole fragment.
+                     "-movflags", "+frag_keyframe+empty_moov+default_base_moof",
+                     "-flush_packets", "1",
                      "-b:v", bit_rate(settings.clarity),
                      segment.string()});
   // clang-format on

@@ -53,6 +53,8 @@ void CaptureOutput::consume(std::string_view text) {
 void CaptureOutput::read_line(const std::string& line) {
   log_ffmpeg_output(line);
   if (contains_any(line, {"error in an external library"})) lost_microphone_ = true;
+  // What ffmpeg says when it leaves its loop of reading, before it completes the file.
+  if (line.starts_with("[q] command received")) stopped_taking_frames_ = true;
   if (!first_input_start_) first_input_start_ = input_start(line);
   progress_ = reported_progress(line).value_or(progress_);
   if (line.starts_with("Output #0")) {

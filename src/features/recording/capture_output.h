@@ -21,6 +21,8 @@ class CaptureOutput {
   // How much of the screen it has encoded, as of its latest report.
   Seconds progress() const { return progress_; }
   const std::string& last_line() const { return last_line_; }
+  // It has been asked to quit, and takes no more frames.
+  bool has_stopped_taking_frames() const { return stopped_taking_frames_; }
 
  private:
   void read_line(const std::string& line);
@@ -31,6 +33,7 @@ class CaptureOutput {
   Seconds progress_{};
   bool writing_ = false;
   bool lost_microphone_ = false;
+  bool stopped_taking_frames_ = false;
 };
 
 }  // namespace korvo::recording

@@ -10,11 +10,9 @@ struct Trim {
   // Of what is kept.
   Seconds length{};
   bool cuts_tail = false;
-  // Left out between the start and the end, in order.
-  std::vector<Stretch> gaps;
 
   bool cuts_head() const { return start > Seconds::zero(); }
-  bool cuts_anything() const { return cuts_head() || cuts_tail || !gaps.empty(); }
+  bool cuts_anything() const { return cuts_head() || cuts_tail; }
 };
 
 // What to keep of joined segments of that duration: what followed the countdown, and at least

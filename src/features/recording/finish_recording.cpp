@@ -20,7 +20,9 @@ Result<Video> merge_segments(const Path& ffmpeg, const Take& take) {
   log::info("[录屏] 找到 {} 个视频片段文件", take.segments.size());
   Seconds total{};
   for (const Path& segment : take.segments) {
-    const auto duration = ffmpeg::verify_video(ffmpeg, segment);
+    // What a full disk, a kill or a crash left of it plays up to there.
+    const auto duration = ffmpeg::keep_whole_fragments(segment).and_then(
+        [&](bool) { return ffmpeg::verify_video(ffmpeg, segment); });
     if (!duration) return fail(duration.error());
     total += *duration;
   }

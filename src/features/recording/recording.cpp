@@ -23,7 +23,6 @@ namespace {
 constexpr char kNoRecording[] = "没有正在进行的录制";
 constexpr double kLongestCountdownSeconds = 60;
 constexpr std::chrono::milliseconds kWatchInterval{500};
-constexpr std::chrono::milliseconds kLongestClearing{1000};
 
 // Answers the page, after logging a success as "录制已<what>".
 Reply<> log_and_reply(const char* what, Reply<> reply) {
@@ -34,17 +33,21 @@ Reply<> log_and_reply(const char* what, Reply<> reply) {
   };
 }
 
-void hand_over(Tasks& tasks, video_export::EditorWindow editor, const std::string& format,
-               const Result<FinishedRecording>& finished) {
+void hand_over(Context& context, video_export::EditorWindow editor, const std::string& format,
+               const Path& take_folder, const Result<FinishedRecording>& finished) {
   if (!finished) {
     log::error("[录屏] 停止录制失败: {}", finished.error());
+    if (video_export::RecordingFolder(take_folder).kept()) {
+      context.messages.error(
+          fmt::format("录制未能完成，已保留在 {}，下次启动时将再次打开", take_folder.string()));
+    }
     return editor.deliver(fail(finished.error()));
   }
   const auto& [folder, duration, size, work_files] = *finished;
   log::info("[录屏] 录制已停止，总时长: {}秒，格式: {}, 输出路径: {}, 宽: {}, 高: {}",
             duration.count(), format, folder, size.width, size.height);
   editor.deliver(video_export::EditableRecording{folder, format, duration, size});
-  tasks.run([files = work_files] { cleanup_recording_temp_files(files); });
+  context.tasks.run([files = work_files] { cleanup_recording_temp_files(files); });
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ Recording::Recording(Context& context, ffmpeg::Sidecar& sidecar)
     : context_(context), sidecar_(sidecar), window_list_(platform::make_window_list()) {
   // A countdown that has lost its panel would never end, and neither would its ffmpeg.
   context_.panels.recording.on_hide_requested([this] {
-    if (active_ && active_->counting_down) cancel([](Result<>) {});
+    if (active_ && active_->counting_down()) cancel([](Result<>) {});
   });
 }
 
@@ -120,10 +123,14 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
 
   request.ffmpeg = sidecar_.path();
   request.requested_at = Clock::now();
-  active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format};
+  active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format,
+             request.folder};
+  active_->countdown_end = {.requested_at = request.requested_at,
+                            .watched = context_.display.has_compositor()};
+  active_->region = request.region;
   start_recording_task();
   watch(active_->recorder);
-  if (context_.display.has_compositor()) watch_countdown(request.region);
+  if (active_->countdown_end.watched) watch_countdown(request.region);
   return {};
 }
 
@@ -133,8 +140,6 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
 void Recording::watch_countdown(PhysicalRect region) {
   constexpr std::chrono::milliseconds kMostWatch{
       static_cast<int>(1000 * (kLongestCountdownSeconds + 5))};
-  active_->watching = true;
-  active_->region = region;
   context_.tasks.run(
       [window = context_.panels.recording.window().native_id(), region,
        stop = active_->stop_watching.get_token(), exit = context_.tasks.stop_token()] {
@@ -143,39 +148,49 @@ void Recording::watch_countdown(PhysicalRect region) {
         });
       },
       [this, recorder = std::weak_ptr(active_->recorder)](Result<Moment> gone) {
-        if (!is_active(recorder) || !active_->watching) return;
-        active_->watching = false;
+        if (!is_active(recorder)) return;
         if (gone) {
           log::info("[录屏] 倒计时已离开屏幕");
-          active_->seen_gone = *gone;
+          active_->countdown_end.seen_gone = *gone;
         } else {
           log::info("[录屏] 倒计时离开屏幕之时未见: {}", gone.error());
         }
-        if (active_->reported) begin_take();
+        active_->countdown_end.watch_over = true;
+        decide_take_start();
       });
 }
 
-void Recording::begin_take() {
-  const auto [countdown, reported_at] = *active_->reported;
-  const auto begin = [countdown, recorder = active_->recorder](Moment gone_at) {
-    recorder->run(
-        [countdown, gone_at](ScreenRecorder& recording) {
-          recording.set_actual_start_time(countdown, gone_at);
-          return Result<>();
-        },
-        [](Result<>) {});
-  };
-  if (active_->seen_gone) return begin(*active_->seen_gone);
-  // Meanwhile, for a stop that comes first.
-  begin(countdown_gone_by(reported_at));
-  if (active_->region.empty()) return;
-  // The report cut the region out of the panel: gone once the compositor has shown that.
+void Recording::decide_take_start() {
+  if (active_->take_started) return;
+  const TakeStart next = recording::decide_take_start(active_->countdown_end, Clock::now());
+  if (next.step == TakeStart::Step::kWait) return;
+  if (next.step == TakeStart::Step::kAwaitCut) return await_cut();
+  active_->take_started = true;
+  active_->recorder->run(
+      [begins_at = next.at, format = active_->format](ScreenRecorder& recording) {
+        recording.set_actual_start_time(begins_at);
+        // From here on a full disk, a kill or a crash leaves the take to the next start.
+        keep_until_finished(recording.take(), format);
+        return Result<>();
+      },
+      [](Result<>) {});
+}
+
+// The report cut the region out of the panel: gone once the compositor has shown that.
+void Recording::await_cut() {
+  active_->countdown_end.awaiting_cut = true;
   context_.tasks.run(
       [window = context_.panels.recording.window().native_id(), region = active_->region] {
         return platform::wait_until_clear(window, region).map([] { return Clock::now(); });
       },
-      [begin](Result<Moment> gone) {
-        if (gone) begin(*gone);
+      [this, recorder = std::weak_ptr(active_->recorder)](Result<Moment> shown) {
+        if (!is_active(recorder)) return;
+        if (shown) {
+          active_->countdown_end.cut_shown = *shown;
+        } else {
+          active_->countdown_end.cut_unseen = true;
+        }
+        decide_take_start();
       });
 }
 
@@ -221,7 +236,7 @@ void Recording::respond_to(Health health) {
   log::error("[录屏] {}", reason);
   context_.messages.error(reason);
   // A countdown is cancelled with its panel.
-  if (active_->counting_down) return context_.panels.recording.hide_fullscreen_panel();
+  if (active_->counting_down()) return context_.panels.recording.hide_fullscreen_panel();
   std::ignore = stop();
   close_recorder_bar();
 }
@@ -232,26 +247,23 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
     panel.hide_fullscreen_panel();
     return fail(kNoRecording);
   }
-  active_->counting_down = false;
   panel.window().set_ignore_cursor_events(true);
   // Without a compositor the clear middle of the panel would hide the region.
   panel.window().cut_out(selection);
   open_recorder_bar(selection);
 
-  const Seconds countdown(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
-  active_->reported = {countdown, Clock::now()};
-  if (!active_->watching) {
-    begin_take();
-  } else {
+  CountdownEnd& end = active_->countdown_end;
+  end.countdown = Seconds(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
+  end.reported_at = Clock::now();
+  if (end.watched) {
     // The hole cut just now takes the countdown off the screen, unless the page had painted the
     // region clear already, which the watch has seen or sees with its last look.
     active_->stop_watching.request_stop();
-    context_.tasks.after(kLongestClearing, [this, recorder = std::weak_ptr(active_->recorder)] {
-      if (!is_active(recorder) || !std::exchange(active_->watching, false)) return;
-      log::warn("[录屏] 未见倒计时离开屏幕");
-      begin_take();
+    context_.tasks.after(kLongestLastLook, [this, recorder = std::weak_ptr(active_->recorder)] {
+      if (is_active(recorder)) decide_take_start();
     });
   }
+  decide_take_start();
   return {};
 }
 
@@ -288,18 +300,22 @@ void Recording::pause(Reply<> reply) {
         return Result<>();
       },
       log_and_reply("暂停", std::move(reply)));
+  // Once the page knows, for a pause answers as soon as the frames stop.
+  active_->recorder->run(
+      [](ScreenRecorder& recorder) {
+        recorder.finish_segment();
+        return Result<>();
+      },
+      [](Result<>) {});
 }
 
 void Recording::resume(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
-  active_->recorder->run(
-      [resumed_at = Clock::now()](ScreenRecorder& recorder) {
-        return recorder.resume_recording(resumed_at);
-      },
-      log_and_reply("继续", [this, reply](const Result<>& resumed) {
-        if (!resumed) context_.messages.error("继续录制失败");
-        reply(resumed);
-      }));
+  active_->recorder->run([](ScreenRecorder& recorder) { return recorder.resume_recording(); },
+                         log_and_reply("继续", [this, reply](const Result<>& resumed) {
+                           if (!resumed) context_.messages.error("继续录制失败");
+                           reply(resumed);
+                         }));
 }
 
 void Recording::cancel(Reply<> reply) {
@@ -317,7 +333,8 @@ void Recording::cancel(Reply<> reply) {
 Result<> Recording::stop() {
   if (!active_) return fail(kNoRecording);
   active_->stop_watching.request_stop();
-  if (std::exchange(active_->watching, false) && active_->reported) begin_take();
+  active_->countdown_end.stopping = true;
+  decide_take_start();
   const Moment stopped_at = Clock::now();
   const Active stopped = *std::exchange(active_, std::nullopt);
   context_.panels.recording.hide_fullscreen_panel();
@@ -329,13 +346,14 @@ Result<> Recording::stop() {
         return recorder.stop_recording(stopped_at).and_then([&](const Take& take) {
           keep_until_finished(take, format);
           auto finished = finish_recording(ffmpeg, take);
-          if (finished) video_export::unmark(take.folder);
+          if (finished) video_export::RecordingFolder(take.folder).release();
           return finished;
         });
       },
-      [this, editor, format = stopped.format](Result<FinishedRecording> finished) {
+      [this, editor, format = stopped.format,
+       folder = stopped.folder](Result<FinishedRecording> finished) {
         --takes_being_finished_;
-        hand_over(context_.tasks, editor, format, finished);
+        hand_over(context_, editor, format, folder, finished);
       });
   return {};
 }
@@ -364,12 +382,12 @@ void Recording::reopen_unfinished(const Path& folder) {
           log::error("[录屏] 无法恢复未完成的录制 {}: {}", folder, recording.error());
           context_.messages.error(
               fmt::format("上次的录制无法恢复，文件暂留在 {}，下次启动时删除", folder.string()));
-          return video_export::unmark(folder);
+          return video_export::RecordingFolder(folder).release();
         }
         log::info("[录屏] 恢复未完成的录制: {}", folder);
         // Once the editor has it, the recording is ordinary work again.
         video_export::EditorWindow editor(context_, [folder](const video_export::EditorWindow&) {
-          video_export::unmark(folder);
+          video_export::RecordingFolder(folder).release();
         });
         editor.deliver(*recording);
       });
@@ -377,7 +395,7 @@ void Recording::reopen_unfinished(const Path& folder) {
 
 void Recording::refocus_panel() {
   // Once the recording runs, the keyboard belongs to what is being recorded.
-  if (!context_.panels.recording.is_open() || (active_ && !active_->counting_down)) return;
+  if (!context_.panels.recording.is_open() || (active_ && !active_->counting_down())) return;
   context_.panels.recording.window().focus();
   log::info("[activate_screen_recording_window_by_cursor] 重新聚焦录屏窗口");
 }

@@ -36,13 +36,13 @@ class Recording {
   struct Active {
     std::shared_ptr<RecorderQueue> recorder;
     std::string format;
-    bool counting_down = true;
+    Path folder;
     bool knows_sound_is_lost = false;
-    // The countdown's end: as the page measured it and reported it, and as the screen showed it.
-    std::optional<std::pair<Seconds, Moment>> reported;
-    std::optional<Moment> seen_gone;
-    bool watching = false;
+    CountdownEnd countdown_end;
+    bool take_started = false;
     PhysicalRect region;
+
+    bool counting_down() const { return !countdown_end.countdown; }
     // Copies share it.
     std::stop_source stop_watching;
   };
@@ -53,7 +53,9 @@ class Recording {
   void respond_to(Health health);
   Result<> set_start_time(double countdown_seconds, PhysicalRect selection);
   void watch_countdown(PhysicalRect region);
-  void begin_take();
+  // Acts on what is known of the countdown's end, each time more is known.
+  void decide_take_start();
+  void await_cut();
   void open_recorder_bar(PhysicalRect selection);
   void close_recorder_bar();
   void pause(Reply<> reply);

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "features/recording/microphones.h"
+#include "features/video_export/recording_folder.h"
 #include "ffmpeg/probe.h"
 
 namespace korvo::recording {
@@ -90,57 +91,62 @@ Result<> ScreenRecorder::start_segment() {
   return {};
 }
 
-void ScreenRecorder::drop_ready_segment() {
-  if (const auto ready = std::move(ready_)) {
-    ready->finish(kCancelPatience);
-    std::ignore = remove_file(ready->file());
-  }
-}
-
-void ScreenRecorder::set_actual_start_time(Seconds countdown, Moment gone_at) {
-  const Seconds actual_start = actual_start_seconds(countdown);
+void ScreenRecorder::set_actual_start_time(Moment begins_at) {
+  const Seconds actual_start = begins_at - request_.requested_at;
   log::info("[录屏] 设置实际开始录制时间: {} 秒", ffmpeg::number_text(actual_start.count()));
-  take_.begin = position_of(take_begins_at(request_.requested_at, actual_start, gone_at));
+  // Where it lies is known exactly once its segment is complete.
+  if (capture_) unplaced_begin_ = begins_at;
+  take_.begin = position_of(begins_at);
   if (!std::exchange(countdown_over_, true)) let_speaker_follow();
 }
 
 void ScreenRecorder::pause_recording() {
   if (!capture_) return;
+  capture_->stop_taking_frames();
+  // After the last frame, so that the sound stops where the picture does.
   if (speaker_recorder_) speaker_recorder_->pause_speaker_recording();
-  const auto capture = std::move(capture_);
-  if (const auto exit_code = capture->finish(kFinishPatience)) {
-    log::info("[录屏] FFmpeg进程暂停，状态: exit code: {}", *exit_code);
-  }
-  // An unreadable segment stays in the take, whose stop then fails and keeps every file.
-  const auto length = ffmpeg::get_video_duration(request_.ffmpeg, capture->file());
-  if (!length) log::error("[录屏] {}", length.error());
-  finished_segments_length_ += length.value_or(Seconds{});
-  take_.begin = std::min(take_.begin, finished_segments_length_);
-
-  auto ready = launch_segment();
-  if (!ready) log::warn("[录屏] 预备恢复录制失败: {}", ready.error());
-  ready_ = std::move(ready).value_or(nullptr);
+  ending_ = std::move(capture_);
 }
 
-Result<> ScreenRecorder::resume_recording(Moment resumed_at) {
-  if (capture_) return {};
-  if (ready_ && ready_->has_ended()) drop_ready_segment();
-  if (!ready_) {
-    log::info("[录屏] 恢复录制，分段索引从 {} 开始", next_segment_index_);
-    return start_segment().map([] { log::info("[录屏] 成功使用新的FFmpeg进程恢复录制"); });
+void ScreenRecorder::finish_segment() {
+  if (const auto exit_code = complete_segment({})) {
+    log::info("[录屏] FFmpeg进程暂停，状态: exit code: {}", *exit_code);
   }
-  capture_ = std::move(ready_);
-  take_.segments.push_back(capture_->file());
-  const Seconds head = std::max<Seconds>(resumed_at - capture_->first_frame_at(), Seconds::zero());
-  take_.paused.push_back({finished_segments_length_, finished_segments_length_ + head});
-  let_speaker_follow();
-  log::info("[录屏] 成功使用预备的FFmpeg进程恢复录制");
-  return {};
+}
+
+std::optional<int> ScreenRecorder::complete_segment(std::optional<Moment> stopped_at) {
+  const auto ending = std::move(ending_);
+  if (!ending) return std::nullopt;
+  const auto exit_code = ending->finish(kFinishPatience);
+  const auto times = ffmpeg::keep_whole_fragments(ending->file()).and_then([&](bool) {
+    return ffmpeg::stream_times(request_.ffmpeg, ending->file());
+  });
+  // An unreadable segment stays in the take, whose stop then fails and keeps every file.
+  if (!times) log::error("[录屏] {}", times.error());
+  const Seconds segment_start = finished_segments_length_;
+  picture_begins_ = times ? times->picture_begins : picture_begins_;
+  finished_segments_length_ += times ? times->length : Seconds::zero();
+  // The joined segments follow one another as the concat demuxer lays them end to end.
+  const auto place = [&](Moment moment) {
+    const Seconds into = std::max<Seconds>(moment - ending->first_frame_at(), Seconds::zero());
+    return std::min(segment_start + picture_begins_ + into, finished_segments_length_);
+  };
+  if (const auto begin = std::exchange(unplaced_begin_, std::nullopt)) take_.begin = place(*begin);
+  take_.begin = std::min(take_.begin, finished_segments_length_);
+  if (stopped_at) take_.end = place(*stopped_at);
+  return exit_code;
+}
+
+Result<> ScreenRecorder::resume_recording() {
+  if (capture_) return {};
+  finish_segment();
+  log::info("[录屏] 恢复录制，分段索引从 {} 开始", next_segment_index_);
+  return start_segment().map([] { log::info("[录屏] 成功使用新的FFmpeg进程恢复录制"); });
 }
 
 void ScreenRecorder::cancel_recording() {
   speaker_recorder_.reset();
-  drop_ready_segment();
+  if (const auto ending = std::move(ending_)) ending->finish(kCancelPatience);
   if (const auto capture = std::move(capture_)) {
     const auto exit_code = capture->finish(kCancelPatience);
     if (ended_well(exit_code)) {
@@ -155,38 +161,34 @@ void ScreenRecorder::cancel_recording() {
     }
   }
   std::ignore = remove_file(speaker_audio_path());
+  video_export::RecordingFolder(take_.folder).release();
   log::info("[录屏] 成功删除录制分段文件");
 }
 
 Result<Take> ScreenRecorder::stop_recording(Moment stopped_at) {
-  Take take = take_;
-  if (capture_) take.end = position_of(stopped_at);
-
+  finish_segment();
   if (const auto speaker = std::move(speaker_recorder_)) {
     if (speaker->stop_speaker_recording()) {
-      take.system_sound = speaker_audio_path();
+      take_.system_sound = speaker_audio_path();
     } else {
       std::ignore = remove_file(speaker_audio_path());
     }
   }
-  drop_ready_segment();
-  const auto capture = std::move(capture_);
-  if (!capture) {
+  if (!capture_) {
     log::info("[录屏] 录制处于暂停状态，跳过尾部裁剪");
-    return take;
+    return take_;
   }
-  capture->catch_up(stopped_at, kFinishPatience);
-  // One that had to be killed is judged by the file it left.
-  const auto exit_code = capture->finish(kFinishPatience);
+  capture_->catch_up(stopped_at, kFinishPatience);
+  ending_ = std::move(capture_);
+  // However it ended, its file is judged by what it holds: a segment cut off by a full disk
+  // plays up to its last whole fragment.
+  const auto exit_code = complete_segment(stopped_at);
   if (ended_well(exit_code)) {
     log::info("[录屏] FFmpeg进程正常完成");
   } else if (exit_code) {
-    const auto status = fmt::format("ExitStatus(ExitStatus({}))", *exit_code);
-    log::warn("[录屏] FFmpeg进程退出但状态异常: {}", status);
-    log::error("[录屏] 录制失败: FFmpeg exit status: {}", status);
-    return fail("FFmpeg exit status: {}", status);
+    log::warn("[录屏] FFmpeg进程退出但状态异常: ExitStatus(ExitStatus({}))", *exit_code);
   }
-  return take;
+  return take_;
 }
 
 Health ScreenRecorder::health() const {
@@ -211,14 +213,14 @@ bool ScreenRecorder::has_room_to_finish() const {
 
 Seconds ScreenRecorder::position_of(Moment moment) const {
   if (!capture_) return finished_segments_length_;
-  return finished_segments_length_ +
+  return finished_segments_length_ + picture_begins_ +
          std::max<Seconds>(moment - capture_->first_frame_at(), Seconds::zero());
 }
 
 void ScreenRecorder::let_speaker_follow() {
   if (!speaker_recorder_ || !capture_ || !countdown_over_) return;
   speaker_recorder_->resume_speaker_recording(capture_->first_frame_at(),
-                                              finished_segments_length_);
+                                              finished_segments_length_ + picture_begins_);
 }
 
 Path ScreenRecorder::speaker_audio_path() const {

@@ -36,23 +36,29 @@ class ScreenRecorder {
   explicit ScreenRecorder(RecordingRequest request);
 
   Result<Started> start_recording(const platform::Sound& sound);
-  // The countdown, which the page measured, had left the screen at `gone_at`.
-  void set_actual_start_time(Seconds countdown, Moment gone_at);
+  // The take begins at that moment; what came before was the countdown.
+  void set_actual_start_time(Moment begins_at);
+  // Returns as soon as no more frames are taken; `finish_segment` completes the file.
   void pause_recording();
-  // The take goes on from `resumed_at`.
-  Result<> resume_recording(Moment resumed_at);
+  void finish_segment();
+  // The take goes on from the first frame of a new segment.
+  Result<> resume_recording();
   // Ends the capture and deletes what it wrote.
   void cancel_recording();
   // Ends the capture; what came after `stopped_at` is not part of the take.
   Result<Take> stop_recording(Moment stopped_at);
   Health health() const;
+  // What has been recorded so far.
+  const Take& take() const { return take_; }
 
  private:
   bool has_room_to_finish() const;
   Result<Started> open_sound(const platform::Sound& sound);
   Result<std::unique_ptr<SegmentCapture>> launch_segment();
   Result<> start_segment();
-  void drop_ready_segment();
+  // Completes the paused segment's file and lays it on the time line, with the moment of the
+  // stop if it was stopped. Answers ffmpeg's exit code; none for one that had to be killed.
+  std::optional<int> complete_segment(std::optional<Moment> stopped_at);
   // Where in the joined segments a moment of the running one lies.
   Seconds position_of(Moment moment) const;
   void let_speaker_follow();
@@ -63,10 +69,14 @@ class ScreenRecorder {
   Take take_;
   // Null while paused.
   std::unique_ptr<SegmentCapture> capture_;
-  // Started by a pause, so that the resume has the screen at once and not once ffmpeg is up.
-  std::unique_ptr<SegmentCapture> ready_;
+  // Paused, and still completing its file.
+  std::unique_ptr<SegmentCapture> ending_;
   int next_segment_index_ = 0;
   Seconds finished_segments_length_{};
+  // Where the picture begins among a segment's streams: after the sound encoder's priming.
+  Seconds picture_begins_{};
+  // The take's beginning, in the running segment.
+  std::optional<Moment> unplaced_begin_;
   std::unique_ptr<SpeakerRecorder> speaker_recorder_;
   bool countdown_over_ = false;
 };

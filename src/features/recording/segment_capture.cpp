@@ -9,6 +9,8 @@ constexpr std::chrono::seconds kStartLimit{20};
 constexpr std::chrono::milliseconds kPollInterval{10};
 // Reports come twice a second, so even an encoder that keeps up seems to be behind.
 constexpr Seconds kUsualLag{0.7};
+// ffmpeg looks at its input for the quit letter ten times a second; more means it is stuck.
+constexpr std::chrono::seconds kQuitLimit{2};
 
 }  // namespace
 
@@ -63,7 +65,17 @@ void SegmentCapture::catch_up(Moment moment, std::chrono::milliseconds patience)
   }
 }
 
+void SegmentCapture::stop_taking_frames() {
+  send_ffmpeg_quit();
+  const auto deadline = std::chrono::steady_clock::now() + kQuitLimit;
+  while (std::chrono::steady_clock::now() < deadline && !process_->wait_for(kPollInterval)) {
+    const std::scoped_lock lock(output_mutex_);
+    if (output_.has_stopped_taking_frames()) return;
+  }
+}
+
 void SegmentCapture::send_ffmpeg_quit() {
+  if (std::exchange(asked_to_quit_, true)) return;
   const auto error = process_->write_input("q\n");
   if (!error) {
     log::info("[录屏] 已成功发送退出命令到FFmpeg");

@@ -27,6 +27,9 @@ class SegmentCapture {
   // them. Waits until it is close to `moment`, unless it gets no further within `patience`.
   void catch_up(Moment moment, std::chrono::milliseconds patience);
 
+  // Asks ffmpeg to quit, and returns once it takes no more frames: the file is completed after.
+  void stop_taking_frames();
+
   // Has ffmpeg complete the file, however long that takes, and answers its exit code. It is
   // killed (no code) only when the file has not changed for `patience`.
   std::optional<int> finish(std::chrono::milliseconds patience);
@@ -39,6 +42,7 @@ class SegmentCapture {
 
   Path file_;
   Moment first_frame_at_;
+  bool asked_to_quit_ = false;
   std::mutex output_mutex_;
   CaptureOutput output_;
   // Last: until it has ended, it feeds `output_`.

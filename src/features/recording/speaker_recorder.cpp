@@ -47,6 +47,13 @@ bool SpeakerRecorder::stop_speaker_recording() {
 
 void SpeakerRecorder::speaker_capture_loop(const std::stop_token& stop) {
   log::info("[WASAPI] 音频录制线程启动");
+  // A full disk fails every packet until there is room again: once is enough to tell.
+  int lost_packets = 0;
+  const auto tell_how_many_were_lost = [&] {
+    if (lost_packets > 0) {
+      log::warn("[WASAPI] 写入WAV采样失败，共丢失 {} 个音频包", std::exchange(lost_packets, 0));
+    }
+  };
   while (!stop.stop_requested()) {
     const auto packet = stream_->read(kReadLimit);
     if (!packet) {
@@ -56,9 +63,12 @@ void SpeakerRecorder::speaker_capture_loop(const std::stop_token& stop) {
     const std::scoped_lock lock(track_mutex_);
     // A full disk may have room again in a moment.
     if (const auto added = track_.add(*packet); !added) {
-      log::error("[WASAPI] 写入WAV采样失败: {}", added.error());
+      if (lost_packets++ == 0) log::error("[WASAPI] 写入WAV采样失败: {}", added.error());
+    } else if (!packet->samples.empty()) {
+      tell_how_many_were_lost();
     }
   }
+  tell_how_many_were_lost();
   const std::scoped_lock lock(track_mutex_);
   if (const auto closed = track_.close(); !closed) {
     log::error("[WASAPI] 关闭WAV文件失败: {}", closed.error());

@@ -8,11 +8,6 @@
 
 namespace korvo::recording {
 
-struct Stretch {
-  Seconds from;
-  Seconds to;
-};
-
 // The raw material that a stopped recording leaves in its folder. Positions count from the
 // beginning of the first segment, and the system sound's file is on the same time line.
 struct Take {
@@ -25,8 +20,6 @@ struct Take {
   Seconds begin{};
   // Where the user pressed stop; nothing when that was during a pause.
   std::optional<Seconds> end;
-  // What a segment recorded before its resume, in order.
-  std::vector<Stretch> paused;
 };
 
 }  // namespace korvo::recording

@@ -17,12 +17,24 @@ Seconds actual_start_seconds(Seconds countdown) {
   return countdown < kFullCountdown ? countdown + Seconds(0.5) : countdown;
 }
 
-Moment countdown_gone_by(Moment reported_at) {
-  return reported_at + kRepaintTime;
-}
-
-Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment gone_at) {
-  return std::max(requested_at + std::chrono::round<Clock::duration>(actual_start), gone_at);
+TakeStart decide_take_start(const CountdownEnd& end, Moment now) {
+  using Step = TakeStart::Step;
+  if (!end.countdown) return {};
+  const Moment earliest =
+      end.requested_at + std::chrono::round<Clock::duration>(actual_start_seconds(*end.countdown));
+  const auto begin_at = [&](Moment gone) {
+    return TakeStart{Step::kBegin, std::max(earliest, gone)};
+  };
+  if (end.seen_gone) return begin_at(*end.seen_gone);
+  // The watch has its last look once the report has come.
+  const bool watch_may_see_it =
+      end.watched && !end.watch_over && now < end.reported_at + kLongestLastLook;
+  if (watch_may_see_it && !end.stopping) return {};
+  if (end.cut_shown) return begin_at(*end.cut_shown);
+  // Where nobody saw it go, it needs a little longer than its report.
+  if (!end.watched || end.cut_unseen || end.stopping)
+    return begin_at(end.reported_at + kRepaintTime);
+  return {end.awaiting_cut ? Step::kWait : Step::kAwaitCut};
 }
 
 }  // namespace korvo::recording

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "ffmpeg/arguments.h"
 
@@ -23,12 +24,36 @@ inline constexpr char kKeepSoundInStep[] = "aresample=async=1:min_hard_comp=0.03
 // that was skipped gets half a second for the pointer to leave the button.
 Seconds actual_start_seconds(Seconds countdown);
 
-// When a countdown whose end was reported at `reported_at` has left the screen, where nobody saw it
-// go: it needs a little longer than its report.
-Moment countdown_gone_by(Moment reported_at);
+// How long the watch of the region may take for its last look once the countdown's end is reported.
+inline constexpr std::chrono::milliseconds kLongestLastLook{1000};
 
-// The moment the take begins: once the countdown has left the screen, and not before the time
-// that the page measured.
-Moment take_begins_at(Moment requested_at, Seconds actual_start, Moment gone_at);
+// What is known of the end of a take's countdown, as it comes in.
+struct CountdownEnd {
+  Moment requested_at;
+  // With a compositor, the region is watched for the countdown's leaving.
+  bool watched = false;
+  // The page's report: how long it counted, and when the report came.
+  std::optional<Seconds> countdown;
+  Moment reported_at;
+  // When the watch saw the countdown leave the screen; or that it ended without seeing it.
+  std::optional<Moment> seen_gone;
+  bool watch_over = false;
+  // The report cuts the region out of the panel: when the screen showed that, or that it did not.
+  bool awaiting_cut = false;
+  std::optional<Moment> cut_shown;
+  bool cut_unseen = false;
+  // A stop has come, and the start must be known now.
+  bool stopping = false;
+};
+
+struct TakeStart {
+  enum class Step { kWait, kAwaitCut, kBegin };
+  Step step = Step::kWait;
+  Moment at{};
+};
+
+// The take begins once the countdown has left the screen, and not before the time that the page
+// measured: what to do next, given what is known `now`.
+TakeStart decide_take_start(const CountdownEnd& end, Moment now);
 
 }  // namespace korvo::recording

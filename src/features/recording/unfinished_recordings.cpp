@@ -1,6 +1,6 @@
 #include "features/recording/unfinished_recordings.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -11,52 +11,36 @@
 namespace korvo::recording {
 namespace {
 
-// Names only, for the files lie in the note's own folder.
-Json describe(const Take& take) {
-  Json segments = Json::array();
-  for (const Path& segment : take.segments) segments.push_back(segment.filename().string());
-  // What a kept-ready capture recorded during a pause must stay out of a take finished again.
-  Json paused = Json::array();
-  for (const Stretch& stretch : take.paused) {
-    paused.push_back({stretch.from.count(), stretch.to.count()});
+using video_export::RecordingFolder;
+
+// In the order of their numbers, which is that of the recording. They are found in the folder: a
+// full disk may keep the note from being written again once a segment is added.
+std::vector<Path> segments_in(const Path& folder) {
+  std::vector<Path> segments;
+  for (const Path& entry : list_folder(folder).value_or(std::vector<Path>{})) {
+    const std::string name = entry.filename().string();
+    if (name.starts_with("segment_") && name.ends_with(".mp4")) segments.push_back(entry);
   }
-  return {
-      {"segments", segments},
-      {"paused", paused},
-      {"systemSound", take.system_sound ? Json(take.system_sound->filename().string()) : Json()},
-      {"hasMicrophone", take.has_microphone},
-      {"begin", take.begin.count()},
-      {"end", take.end ? Json(take.end->count()) : Json()}};
+  std::ranges::sort(segments, [](const Path& a, const Path& b) {
+    const auto ordinal = [](const Path& path) {
+      const std::string name = path.filename().string();
+      return std::pair(name.size(), name);
+    };
+    return ordinal(a) < ordinal(b);
+  });
+  return segments;
 }
 
-Result<Path> file_in(const Path& folder, const Json& name) {
-  if (!name.is_string() || !is_bare_name(name.get<std::string>())) return fail("录制记录已损坏");
-  return folder / name.get<std::string>();
-}
-
-Result<Take> take_from(const Path& folder, const Json& note) {
-  const Json& segments = note.value("segments", Json());
-  if (!segments.is_array()) return fail("录制记录已损坏");
+Result<Take> take_from(const Path& folder, const RecordingFolder::Take& kept) {
   Take take{.folder = folder,
-            .has_microphone = flag_member(note, "hasMicrophone"),
-            .begin = Seconds(number_member(note, "begin"))};
-  for (const Json& name : segments) {
-    const auto segment = file_in(folder, name);
-    if (!segment) return fail(segment.error());
-    take.segments.push_back(*segment);
-  }
-  if (const Json& sound = note.value("systemSound", Json()); !sound.is_null()) {
-    const auto file = file_in(folder, sound);
-    if (!file) return fail(file.error());
-    take.system_sound = *file;
-  }
-  if (const Json& end = note.value("end", Json()); end.is_number()) take.end = Seconds(end);
-  for (const Json& stretch : note.value("paused", Json::array())) {
-    if (!stretch.is_array() || stretch.size() != 2 || !stretch[0].is_number() ||
-        !stretch[1].is_number()) {
-      return fail("录制记录已损坏");
-    }
-    take.paused.push_back({Seconds(stretch[0].get<double>()), Seconds(stretch[1].get<double>())});
+            .segments = segments_in(folder),
+            .has_microphone = kept.has_microphone,
+            .begin = kept.begin,
+            .end = kept.end};
+  if (kept.system_sound) {
+    // Names only, for the files lie in the note's own folder.
+    if (!is_bare_name(*kept.system_sound)) return fail("录制记录已损坏");
+    take.system_sound = folder / *kept.system_sound;
   }
   return take;
 }
@@ -66,8 +50,7 @@ Result<video_export::EditableRecording> finish_again(const Path& ffmpeg, const T
   const auto finished = finish_recording(ffmpeg, take);
   if (!finished) return fail(finished.error());
   // The take is spent once its work files go: from here on only the video is owed.
-  if (const auto marked = video_export::mark_unfinished(take.folder, {{"format", format}});
-      !marked) {
+  if (const auto marked = RecordingFolder(take.folder).keep({.format = format}); !marked) {
     return fail(marked.error());
   }
   cleanup_recording_temp_files(finished->work_files);
@@ -77,8 +60,15 @@ Result<video_export::EditableRecording> finish_again(const Path& ffmpeg, const T
 }  // namespace
 
 void keep_until_finished(const Take& take, const std::string& format) {
+  const auto system_sound =
+      take.system_sound ? std::optional(take.system_sound->filename().string()) : std::nullopt;
   const auto marked =
-      video_export::mark_unfinished(take.folder, {{"format", format}, {"take", describe(take)}});
+      RecordingFolder(take.folder)
+          .keep({.format = format,
+                 .take = RecordingFolder::Take{.system_sound = system_sound,
+                                               .has_microphone = take.has_microphone,
+                                               .begin = take.begin,
+                                               .end = take.end}});
   if (!marked) log::error("[录屏] 无法记录录制: {}", marked.error());
 }
 
@@ -86,7 +76,7 @@ std::vector<Path> clear_recordings_folder(const Path& recordings) {
   std::vector<Path> unfinished;
   for (const Path& entry : list_folder(recordings).value_or(std::vector<Path>{})) {
     if (!is_folder(entry)) continue;
-    if (video_export::unfinished_note(entry)) {
+    if (RecordingFolder(entry).kept()) {
       remove_pending_files(entry);
       unfinished.push_back(entry);
     } else {
@@ -97,18 +87,18 @@ std::vector<Path> clear_recordings_folder(const Path& recordings) {
 }
 
 Result<video_export::EditableRecording> make_editable(const Path& ffmpeg, const Path& folder) {
-  const Json note = video_export::unfinished_note(folder).value_or(Json::object());
-  const std::string format = text_member(note, "format", "mp4");
-  if (note.contains("take")) {
-    return take_from(folder, note["take"]).and_then([&](const Take& take) {
-      return finish_again(ffmpeg, take, format);
+  const auto kept = RecordingFolder(folder).kept().value_or(RecordingFolder::Kept{});
+  if (kept.take) {
+    return take_from(folder, *kept.take).and_then([&](const Take& take) {
+      return finish_again(ffmpeg, take, kept.format);
     });
   }
   const Path record = folder / "record.mp4";
   const auto duration = ffmpeg::verify_video(ffmpeg, record);
   if (!duration) return fail(duration.error());
   const auto size = ffmpeg::get_video_dimensions(ffmpeg, record);
-  return video_export::EditableRecording{folder, format, *duration, size.value_or(PhysicalSize{})};
+  return video_export::EditableRecording{folder, kept.format, *duration,
+                                         size.value_or(PhysicalSize{})};
 }
 
 }  // namespace korvo::recording

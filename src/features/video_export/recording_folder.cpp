@@ -38,18 +38,36 @@ void clear_recording_folder(const Path& folder, const Path& kept, std::string_vi
   }
 }
 
-Result<> mark_unfinished(const Path& folder, const Json& note) {
-  return replace_file(folder / kUnfinishedNote, json_text(note));
+Result<> RecordingFolder::keep(const Kept& kept) const {
+  Json note{{"format", kept.format}};
+  if (const auto& take = kept.take) {
+    note["take"] = {{"systemSound", take->system_sound ? Json(*take->system_sound) : Json()},
+                    {"hasMicrophone", take->has_microphone},
+                    {"begin", take->begin.count()},
+                    {"end", take->end ? Json(take->end->count()) : Json()}};
+  }
+  return replace_file(path_ / kUnfinishedNote, json_text(note));
 }
 
-void unmark(const Path& folder) {
-  std::ignore = remove_file(folder / kUnfinishedNote);
-}
-
-std::optional<Json> unfinished_note(const Path& folder) {
-  const auto note = read_file(folder / kUnfinishedNote).and_then(parse_json);
+std::optional<RecordingFolder::Kept> RecordingFolder::kept() const {
+  const auto note = read_file(path_ / kUnfinishedNote).and_then(parse_json);
   if (!note || !note->is_object()) return std::nullopt;
-  return *note;
+  Kept kept{.format = text_member(*note, "format", "mp4")};
+  if (const Json& take = note->value("take", Json()); take.is_object()) {
+    kept.take = Take{.has_microphone = flag_member(take, "hasMicrophone"),
+                     .begin = ffmpeg::Seconds(number_member(take, "begin"))};
+    if (const Json& sound = take.value("systemSound", Json()); sound.is_string()) {
+      kept.take->system_sound = sound.get<std::string>();
+    }
+    if (const Json& end = take.value("end", Json()); end.is_number()) {
+      kept.take->end = ffmpeg::Seconds(end.get<double>());
+    }
+  }
+  return kept;
+}
+
+void RecordingFolder::release() const {
+  std::ignore = remove_file(path_ / kUnfinishedNote);
 }
 
 }  // namespace korvo::video_export

@@ -116,13 +116,13 @@ void VideoExport::edited_recording_event(const std::string& action, const Path& 
   }
 
   // Until the user has the video, a kill would otherwise cost the recording at the next start.
-  if (const auto marked = mark_unfinished(*folder, {{"format", edit.format}}); !marked) {
+  if (const auto marked = RecordingFolder(*folder).keep({.format = edit.format}); !marked) {
     log::error("[edited_recording_event] {}", marked.error());
   }
   const Order order = order_for(*folder, std::move(edit));
   const auto hand_over = action == "copy" ? copy_video : export_video;
   const Reply<> done = release(*folder, [folder = *folder, reply](const Result<>& outcome) {
-    unmark(folder);
+    RecordingFolder(folder).release();
     reply(outcome);
   });
   context_.tasks.run(std::bind_front(produce, order), [=, this](const Result<Product>& product) {

@@ -35,19 +35,21 @@ TEST(FinishRecording, KeepsWhatFollowedTheCountdownHoweverShort) {
   }
 }
 
-TEST(FinishRecording, LeavesOutWhatEachResumedSegmentRecordedDuringItsPause) {
+TEST(FinishRecording, JoinsASegmentCutOffInMidWriteUpToItsLastWholeFragment) {
   const ScratchFolder scratch;
   const Take take{.folder = scratch.path(),
-                  .segments = {make_clip(scratch / "segment_000.mp4", 2, true),
-                               make_clip(scratch / "segment_001.mp4", 2, true)},
-                  .begin = Seconds(0.5),
-                  .end = Seconds(3.5),
-                  .paused = {{Seconds(2), Seconds(2.5)}}};
+                  .segments = {make_segment(scratch / "segment_000.mp4", 2, true),
+                               make_segment(scratch / "segment_001.mp4", 3, true)},
+                  .begin = Seconds(0.5)};
+  const Path cut = take.segments.back();
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) * 2 / 3);
 
   const auto finished = finish_recording(system_ffmpeg(), take);
 
   ASSERT_TRUE(finished) << finished.error();
-  EXPECT_NEAR(finished->duration.count(), 2.5, 0.05);
+  // One or two of the three fragments of a second each.
+  EXPECT_GT(finished->duration.count(), 1.5 + 0.95);
+  EXPECT_LT(finished->duration.count(), 1.5 + 2.15);
   EXPECT_TRUE(ffmpeg::has_audio_stream(system_ffmpeg(), scratch / "record.mp4"));
 }
 
