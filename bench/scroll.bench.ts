@@ -40,7 +40,7 @@ test('stitching 1920x1080 frames into 50,000 rows', async () => {
     3,
   );
   report('saving 50,000 rows', figures.save, 'ms');
-  report('peak memory, against the raw picture', figures.peakOverRaw, 'x', 3);
+  report('peak memory, against the raw picture', figures.peakOverRaw, 'x', 1.5);
 });
 
 /** Another program's window of 12-pixel rows of text, scrolled a few hundred rows a notch. */
