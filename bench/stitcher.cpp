@@ -12,6 +12,7 @@
 
 #include "features/scroll/synthetic_page.h"
 #include "imaging/codec.h"
+#include "imaging/picture.h"
 #include "imaging/qt_image.h"
 
 namespace {
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
 
   Result<> saved;
   const double save_time =
-      milliseconds([&] { saved = imaging::save(stitcher.picture().flatten(), argv[1]); });
+      milliseconds([&] { saved = imaging::Picture(stitcher.picture().rows()).save(argv[1]); });
   if (!saved) return 1;
 
   rusage usage{};

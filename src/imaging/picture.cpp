@@ -9,26 +9,33 @@
 namespace korvo::imaging {
 
 struct Picture::Shared {
-  SharedImage image;
+  explicit Shared(Rows rows) : rows(std::move(rows)) {}
+
+  Rows rows;
   std::once_flag encoded;
   Result<std::string> png;
 };
 
-Picture::Picture(SharedImage image) : shared_(std::make_shared<Shared>()) {
-  shared_->image = std::move(image);
+Picture::Picture(SharedImage image) : Picture(Rows({std::move(image)})) {}
+
+Picture::Picture(Rows rows) : shared_(std::make_shared<Shared>(std::move(rows))) {}
+
+PhysicalSize Picture::size() const {
+  return rows().size();
 }
 
-const Image& Picture::image() const {
-  return *shared_->image;
+const Rows& Picture::rows() const {
+  return shared_->rows;
 }
 
 const Result<std::string>& Picture::png() const {
-  std::call_once(shared_->encoded, [this] { shared_->png = encode_png(image()); });
+  std::call_once(shared_->encoded, [this] { shared_->png = encode_png(rows()); });
   return shared_->png;
 }
 
 Result<> Picture::save(const Path& file) const {
-  if (file.extension() != ".png") return imaging::save(image(), file);
+  // Other formats are rare enough to pay for a copy in one piece.
+  if (file.extension() != ".png") return imaging::save(rows().join(), file);
   return png().and_then([&](const std::string& bytes) {
     return make_folder(file.parent_path()).and_then([&] { return replace_file(file, bytes); });
   });

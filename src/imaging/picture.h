@@ -5,17 +5,19 @@
 
 #include "base/path.h"
 #include "base/result.h"
-#include "imaging/image.h"
+#include "imaging/rows.h"
 
 namespace korvo::imaging {
 
-// A finished image on its way to the clipboard and to files. Copies share one PNG encoding, made
-// by whichever thread first needs it.
+// A finished image on its way to the clipboard and to files. Copies share its pixels, however
+// long, and one PNG encoding, made by whichever thread first needs it.
 class Picture {
  public:
   Picture(SharedImage image);
+  explicit Picture(Rows rows);
 
-  const Image& image() const;
+  PhysicalSize size() const;
+  const Rows& rows() const;
 
   // These two block.
   const Result<std::string>& png() const;

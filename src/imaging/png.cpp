@@ -21,14 +21,15 @@ void append_bytes(png_structp png, png_bytep data, std::size_t length) {
 }
 
 // libpng reports errors by jumping back here, so nothing in this function may need a destructor.
-bool write_image(png_structp png, png_infop info, const Image& image) {
+bool write_image(png_structp png, png_infop info, const Rows& image) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_compression_level(png, kCompressionLevel);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilter);
-  png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+  const auto [width, height] = image.size();
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < image.height(); ++y) {
+  for (int y = 0; y < height; ++y) {
     png_write_row(png, reinterpret_cast<png_const_bytep>(image.row(y).data()));
   }
   png_write_end(png, nullptr);
@@ -37,8 +38,8 @@ bool write_image(png_structp png, png_infop info, const Image& image) {
 
 }  // namespace
 
-Result<std::string> encode_png(const Image& image) {
-  if (image.empty()) return fail("the image has no pixels");
+Result<std::string> encode_png(const Rows& image) {
+  if (image.size().empty()) return fail("the image has no pixels");
 
   std::string bytes;
   std::string error = "out of memory";

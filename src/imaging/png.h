@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/result.h"
-#include "imaging/image.h"
+#include "imaging/rows.h"
 
 namespace korvo::imaging {
 
 // The bytes of a PNG file. Fails for an empty image.
-Result<std::string> encode_png(const Image& image);
+Result<std::string> encode_png(const Rows& image);
 
 }  // namespace korvo::imaging

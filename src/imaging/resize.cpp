@@ -78,16 +78,16 @@ std::vector<Taps> taps_along(int from, int to, Filter filter) {
 
 }  // namespace
 
-Image resize(const Image& image, PhysicalSize size, Filter filter) {
-  if (size == image.size()) return image;
+Image resize(const Rows& image, PhysicalSize size, Filter filter) {
+  if (size == image.size()) return image.join();
   Image result(size);
-  if (image.empty() || result.empty()) return result;
+  if (image.size().empty() || result.empty()) return result;
 
-  const std::vector<Taps> across = taps_along(image.width(), size.width, filter);
-  const std::vector<Taps> down = taps_along(image.height(), size.height, filter);
+  const std::vector<Taps> across = taps_along(image.size().width, size.width, filter);
+  const std::vector<Taps> down = taps_along(image.size().height, size.height, filter);
 
   // Both passes run per result row, so one row is all the working memory there is.
-  std::vector<Sum> line(image.width());
+  std::vector<Sum> line(image.size().width);
   for (int y = 0; y < size.height; ++y) {
     std::ranges::fill(line, Sum{});
     for (int source = down[y].first; const float weight : down[y].weights) {

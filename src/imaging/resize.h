@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/image.h"
+#include "imaging/rows.h"
 
 namespace korvo::imaging {
 
@@ -9,8 +9,8 @@ enum class Filter {
   kLanczos3,  // sharp, for enlarging and for pictures shown at full size
 };
 
-// Stretches the image to exactly `size`.
-Image resize(const Image& image, PhysicalSize size, Filter filter);
+// Stretches the image to exactly `size`. It is read a row at a time, so a long one costs no copy.
+Image resize(const Rows& image, PhysicalSize size, Filter filter);
 
 // The largest size with the proportions of `size` inside `box`, at least one pixel each way.
 PhysicalSize fit_inside(PhysicalSize size, PhysicalSize box);

@@ -103,8 +103,15 @@ test('automatic scrolling gives the whole page, without the windows that cover i
   await scrolledTo(page.height - AREA.height);
 
   const live = await app.window(LIVE);
-  await expect.poll(() => live.bounds()).toEqual({ x: 710, y: 100, width: 246, height: 480 });
-  expectSame(Picture.read(liveFile), page);
+  const liveBounds = { x: 710, y: 100, width: 246, height: 480 };
+  await expect.poll(() => live.bounds()).toEqual(liveBounds);
+  // The window holds no more than it shows: the whole page, shrunk to its size.
+  const shrunk = page.shrunk(liveBounds);
+  const unlike = async (picture: Picture) => picture.differences(shrunk, 48) / (246 * 480);
+  await expect.poll(() => unlike(Picture.read(liveFile))).toBeLessThan(0.02);
+  await expect
+    .poll(async () => unlike(await desktop.screen.capture(liveBounds)))
+    .toBeLessThan(0.02);
   // The panel would dim whatever lay beneath it.
   expect((await app.visibleWindows('scroll_')).at(-1)).toBe(PANEL);
   const debugFolder = join(`${desktop.env.XDG_RUNTIME_DIR}`, IDENTIFIER, 'scroll_screenshot_debug');
@@ -209,7 +216,8 @@ test('a jump without overlap is reported, and Escape gives the wheel back', asyn
   await startRun(panel);
   await desktop.moveTo(centre(AREA));
   await until('the notice', async () => (await panel.text()).includes('拼接失败'));
-  expect(Picture.read(liveFile).height).toBe(AREA.height);
+  // Still the first frame alone, shrunk to the window's width.
+  expect(Picture.read(liveFile).size).toEqual({ width: 300, height: 225 });
 
   await desktop.press('Escape');
   await ended();

@@ -20,7 +20,7 @@ void Pins::pin_screenshot(imaging::Picture picture, PhysicalPoint place, const P
   const std::string name = auto_save_path.has_stem() ? auto_save_path.stem().string()
                                                      : std::to_string(unique_timestamp_ms());
   const Path file = context_.folders.pins() / (name + ".png");
-  const auto selection = PhysicalRect::at(place, picture.image().size());
+  const auto selection = PhysicalRect::at(place, picture.size());
 
   context_.tasks.run([picture, file] { return picture.save(file); },
                      [=, this](Result<> saved) {

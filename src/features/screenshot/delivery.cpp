@@ -40,7 +40,7 @@ Result<> write_files(const Picture& picture, const Path& file, SaveKind kind,
   log::info("[save_image] 图片保存成功: {}", file);
   if (kind != SaveKind::kGallery) return {};
   log::info("[save_image] 正在生成缩略图");
-  return write_thumbnail(picture.image(), thumbnails / file.filename());
+  return write_thumbnail(picture.rows(), thumbnails / file.filename());
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ Delivery::Delivery(Context& context)
                 }}) {}
 
 void Delivery::copy(Picture picture, Path auto_save_path, Reply<> done) {
-  log::info("[copy_image] 正在复制图片到剪贴板，图片尺寸: {}x{}", picture.image().width(),
-            picture.image().height());
+  log::info("[copy_image] 正在复制图片到剪贴板，图片尺寸: {}x{}", picture.size().width,
+            picture.size().height);
   const auto after_copy = [=, this](Result<> copied) {
     if (!copied) return done(copied);
     services_.messages.success("已复制到剪贴板");
@@ -94,8 +94,8 @@ void Delivery::write_clipboard_with_retry(Picture picture, int attempt, Reply<> 
 
 void Delivery::save(Picture picture, Path file, SaveKind kind, Reply<> done) {
   log::info("[save_image] 正在保存图片，类型: {}, 路径: {}, 尺寸: {}x{}",
-            kind == SaveKind::kSaveAs ? "saveAs" : "save", file, picture.image().width(),
-            picture.image().height());
+            kind == SaveKind::kSaveAs ? "saveAs" : "save", file, picture.size().width,
+            picture.size().height);
   const Path thumbnails = services_.folders.thumbnails();
   const auto announce = [=, this](Result<> saved) {
     if (saved && kind == SaveKind::kSaveAs) {

@@ -33,10 +33,10 @@ PhysicalSize thumbnail_size(PhysicalSize image) {
       image, {std::min(box.width, image.width), std::min(box.height, image.height)});
 }
 
-Result<> write_thumbnail(const imaging::Image& image, const Path& thumbnail) {
+Result<> write_thumbnail(const imaging::Rows& image, const Path& thumbnail) {
   log::info("[gen_thumbnail] 正在为文件 {} 生成缩略图", thumbnail.filename());
   log::info("[gen_thumbnail] 缩略图将保存到: {}", thumbnail);
-  log::info("[gen_thumbnail] 原图尺寸: {}x{}", image.width(), image.height());
+  log::info("[gen_thumbnail] 原图尺寸: {}x{}", image.size().width, image.size().height);
   const PhysicalSize size = thumbnail_size(image.size());
   log::info("[gen_thumbnail] 原图宽高比: {:.2f}, 缩略图尺寸: {}x{}", aspect_ratio(image.size()),
             size.width, size.height);

@@ -2,7 +2,7 @@
 
 #include "base/path.h"
 #include "base/result.h"
-#include "imaging/image.h"
+#include "imaging/rows.h"
 
 namespace korvo::screenshot {
 
@@ -10,6 +10,6 @@ namespace korvo::screenshot {
 PhysicalSize thumbnail_size(PhysicalSize image);
 
 // Blocks. Creates the folder if need be.
-Result<> write_thumbnail(const imaging::Image& image, const Path& thumbnail);
+Result<> write_thumbnail(const imaging::Rows& image, const Path& thumbnail);
 
 }  // namespace korvo::screenshot

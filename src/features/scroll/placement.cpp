@@ -10,8 +10,16 @@ constexpr int kMargin = 10;
 
 }  // namespace
 
+double live_picture_scale(PhysicalRect selection, const platform::MonitorLayout& layout) {
+  return layout.get_monitor_at_point({selection.right() - 1, selection.bottom() - 1}).scale_factor;
+}
+
+PhysicalSize live_picture_box(PhysicalRect selection, double scale_factor) {
+  return {to_physical(kLivePictureWidth, scale_factor), selection.height};
+}
+
 PhysicalRect place_live_picture(PhysicalRect selection, PhysicalRect desktop, double scale_factor) {
-  const int width = to_physical(kLivePictureWidth, scale_factor);
+  const int width = live_picture_box(selection, scale_factor).width;
   const int margin = to_physical(kMargin, scale_factor);
 
   PhysicalRect room{selection.right() + margin, selection.y, width, selection.height};

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "features/scroll/placement.h"
 
 namespace korvo::scroll {
 namespace {
@@ -16,11 +17,12 @@ constexpr std::chrono::seconds kOverloadedCapture{6};
 
 }  // namespace
 
-Run::Run(AreaCapture capture, Stitcher stitcher, const Folders& folders, RunListener listener)
+Run::Run(AreaCapture capture, Stitcher stitcher, const Folders& folders, PhysicalSize live_box,
+         RunListener listener)
     : listener_(std::move(listener)),
       capture_(std::move(capture)),
       stitcher_(std::move(stitcher)),
-      files_(std::in_place, folders, listener_.on_picture_written) {}
+      files_(std::in_place, folders, live_box, listener_.on_picture_written) {}
 
 Result<std::shared_ptr<Run>> Run::start(platform::Display& display, const Folders& folders,
                                         PhysicalRect selection, RunListener listener) {
@@ -35,9 +37,10 @@ Result<std::shared_ptr<Run>> Run::start(platform::Display& display, const Folder
   if (!first_frame) return fail("截图失败: {}", first_frame.error());
   log::console("绘制选区x:{},y:{},width:{},height:{}", area->x, area->y, area->width, area->height);
 
+  const PhysicalSize live_box = live_picture_box(*area, live_picture_scale(*area, layout));
   const std::shared_ptr<Run> run(new Run(std::move(*capture),
                                          {std::move(*first_frame), layout.main_scale_factor},
-                                         folders, std::move(listener)));
+                                         folders, live_box, std::move(listener)));
   if (const auto written = run->files_->write_picture(run->stitcher_.picture()); !written) {
     return fail("保存截图失败: {}", written.error());
   }
@@ -53,7 +56,7 @@ Result<std::shared_ptr<Run>> Run::start(platform::Display& display, const Folder
 Run::Picture Run::current_picture() {
   step();
   const std::scoped_lock lock(mutex_);
-  return {stitcher_.picture().flatten(), join_failed_};
+  return {stitcher_.picture(), join_failed_};
 }
 
 void Run::stop() {

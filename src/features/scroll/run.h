@@ -28,20 +28,21 @@ class Run {
   void set_auto_scroll_paused(bool paused) { driver_->set_auto_scroll_paused(paused); }
 
   struct Picture {
-    imaging::Image image;
+    LongPicture image;
     // The last frame could not be joined, so the picture ends where the user saw the notice.
     bool ends_at_failed_join = false;
   };
 
-  // The picture down to what the area shows right now. Blocks; any thread may call it, also after
-  // the stop.
+  // The picture down to what the area shows right now, sharing the run's own pixels. Blocks; any
+  // thread may call it, also after the stop.
   Picture current_picture();
 
   // Gives the wheel back and removes the run's files.
   void stop();
 
  private:
-  Run(AreaCapture capture, Stitcher stitcher, const Folders& folders, RunListener listener);
+  Run(AreaCapture capture, Stitcher stitcher, const Folders& folders, PhysicalSize live_box,
+      RunListener listener);
 
   // False when the frame could not be joined.
   bool step();

@@ -8,17 +8,12 @@
 #include "imaging/codec.h"
 
 namespace korvo::scroll {
-namespace {
 
-// The live window decodes the file at every step and shows it a few hundred rows tall, so a picture
-// beyond this is thinned out. What the user saves comes from memory, in full.
-constexpr int kMostLiveRows = 16384;
-
-}  // namespace
-
-RunFiles::RunFiles(const Folders& folders, std::function<void()> on_picture_written)
+RunFiles::RunFiles(const Folders& folders, PhysicalSize live_box,
+                   std::function<void()> on_picture_written)
     : picture_file_(folders.scroll_screenshot() / "screen_scroll.png"),
       debug_file_(folders.temp / "scroll_screenshot_debug" / "matches_debug_scrool.png"),
+      live_box_(live_box),
       on_picture_written_(std::move(on_picture_written)),
       thread_(std::bind_front(&RunFiles::serve, this)) {}
 
@@ -34,8 +29,7 @@ RunFiles::~RunFiles() {
 }
 
 Result<> RunFiles::write_picture(const LongPicture& picture) const {
-  const int stride = (picture.size().height + kMostLiveRows - 1) / kMostLiveRows;
-  return imaging::save(picture.flatten(stride), picture_file_);
+  return imaging::save(picture.overview(live_box_), picture_file_);
 }
 
 void RunFiles::post(LongPicture picture) {

@@ -17,8 +17,9 @@ namespace korvo::scroll {
 // and they are removed with this object because they show the user's screen.
 class RunFiles {
  public:
-  // `on_picture_written` is called on that thread.
-  RunFiles(const Folders& folders, std::function<void()> on_picture_written);
+  // The live window's picture is shrunk to fit `live_box`, since a window that small must not
+  // hold the whole picture. `on_picture_written` is called on the files' thread.
+  RunFiles(const Folders& folders, PhysicalSize live_box, std::function<void()> on_picture_written);
   ~RunFiles();
 
   Result<> write_picture(const LongPicture& picture) const;
@@ -32,6 +33,7 @@ class RunFiles {
 
   Path picture_file_;
   Path debug_file_;
+  PhysicalSize live_box_;
   std::function<void()> on_picture_written_;
 
   std::mutex mutex_;

@@ -44,9 +44,9 @@ void open_scroll_control_bar(Context& context, PhysicalRect selection) {
 void open_scroll_image_window(Context& context, PhysicalRect selection) {
   const auto layout = platform::current_layout(context.display);
   const PhysicalRect area = selection.moved_by(layout.bounds.origin());
-  const auto monitor = layout.get_monitor_at_point({area.right() - 1, area.bottom() - 1});
+  const double scale_factor = live_picture_scale(area, layout);
   const PhysicalRect room = place_in_sight(area, layout, [&](PhysicalRect screen) {
-    return place_live_picture(area, screen, monitor.scale_factor);
+    return place_live_picture(area, screen, scale_factor);
   });
   log::info("创建长截图图片展示窗口，位置: x={}, y={}", room.x, room.y);
 

@@ -31,11 +31,13 @@ Json monitor_areas(const platform::MonitorLayout& layout) {
   return areas;
 }
 
-imaging::Image to_logical_size(imaging::Image picture, double scale_factor) {
-  if (scale_factor == 1.0) return picture;
+// Shares the run's pixels unless it must be resized: the long picture is never copied whole.
+imaging::Picture to_logical_size(const LongPicture& picture, double scale_factor) {
+  if (scale_factor == 1.0) return imaging::Picture(picture.rows());
   const auto [width, height] = to_logical(picture.size(), scale_factor);
-  return imaging::resize(picture, {static_cast<int>(width), static_cast<int>(height)},
-                         imaging::Filter::kLanczos3);
+  return imaging::share(imaging::resize(picture.rows(),
+                                        {static_cast<int>(width), static_cast<int>(height)},
+                                        imaging::Filter::kLanczos3));
 }
 
 }  // namespace
@@ -217,8 +219,10 @@ void ScrollScreenshot::stop_in_background(std::shared_ptr<Run> run) {
   auto stopped = std::make_shared<std::promise<void>>();
   stopped_ = stopped->get_future().share();
   context_.tasks.run(
-      [run = std::move(run), stopped] {
+      [run = std::move(run), stopped]() mutable {
         run->stop();
+        // Here, and not with the task on the main thread, should this free the picture.
+        run.reset();
         stopped->set_value();
         return Result<>{};
       },
@@ -244,14 +248,16 @@ void ScrollScreenshot::save_scroll_screenshot(const SaveRequest& request, const 
     reply(std::move(outcome));
   };
   struct Outcome {
-    imaging::SharedImage image;
+    imaging::Picture image;
     bool ends_at_failed_join;
   };
   context_.tasks.run(
-      [run = run_, scale_factor = scale_factor_of(request.monitor_id, context_.display)] {
+      [run = run_, scale_factor = scale_factor_of(request.monitor_id, context_.display)]() mutable {
         auto [image, ends_at_failed_join] = run->current_picture();
-        return Result<Outcome>(Outcome{
-            imaging::share(to_logical_size(std::move(image), scale_factor)), ends_at_failed_join});
+        // The run may have stopped meanwhile, and its last reference must not go on the main
+        // thread.
+        run.reset();
+        return Result<Outcome>(Outcome{to_logical_size(image, scale_factor), ends_at_failed_join});
       },
       [this, request, report](Result<Outcome> picture) {
         if (!picture) return report(fail(picture.error()));

@@ -83,6 +83,25 @@ export class Picture {
     return new Picture(width, height, Buffer.concat(rows));
   }
 
+  /** Each pixel the mean of those it covers, the covered ones rounded out to whole pixels. */
+  shrunk({ width, height }: { width: number; height: number }): Picture {
+    const across = this.width / width;
+    const down = this.height / height;
+    return Picture.draw(width, height, (x, y) => {
+      const sum: Colour = [0, 0, 0];
+      let count = 0;
+      for (let row = Math.floor(y * down); row < Math.ceil((y + 1) * down); row++) {
+        for (let column = Math.floor(x * across); column < Math.ceil((x + 1) * across); column++) {
+          this.colourAt({ x: column, y: row }).forEach((channel, index) => {
+            sum[index] += channel;
+          });
+          count++;
+        }
+      }
+      return sum.map((channel) => Math.round(channel / count)) as Colour;
+    });
+  }
+
   /** The number of pixels with a channel more than `tolerance` apart; infinite if sizes differ. */
   differences(other: Picture, tolerance = 0): number {
     if (this.width !== other.width || this.height !== other.height) return Number.POSITIVE_INFINITY;

@@ -4,8 +4,11 @@
 
 #include "base/encoding.h"
 #include "base/files.h"
+#include "imaging/compose.h"
 #include "imaging/data_url.h"
+#include "imaging/picture.h"
 #include "imaging/png.h"
+#include "imaging/resize.h"
 #include "support/pictures.h"
 #include "support/scratch_folder.h"
 
@@ -17,6 +20,19 @@ TEST(Codec, PngKeepsEveryPixel) {
   image.at(3, 3) = {200, 100, 50, 7};
   EXPECT_EQ(decode(*encode_png(image)), image);
   EXPECT_FALSE(encode_png(Image()));
+}
+
+TEST(Codec, TakesAPictureInStripsForThePictureInOnePiece) {
+  const ScratchFolder folder;
+  const Image whole = coordinate_picture({0, 0, 40, 90});
+  const Picture strips(Rows({share(crop(whole, {0, 0, 40, 30})), share(crop(whole, {0, 30, 40, 1})),
+                             share(crop(whole, {0, 31, 40, 59}))}));
+
+  EXPECT_EQ(strips.size(), whole.size());
+  EXPECT_EQ(*strips.png(), *encode_png(whole));
+  EXPECT_EQ(resize(strips.rows(), {13, 29}, Filter::kArea), resize(whole, {13, 29}, Filter::kArea));
+  ASSERT_TRUE(strips.save(folder / "long.bmp"));
+  EXPECT_EQ(load(folder / "long.bmp"), whole);
 }
 
 TEST(Codec, SavesByExtensionAndLoadsByContent) {

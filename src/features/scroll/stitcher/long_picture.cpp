@@ -1,9 +1,15 @@
 #include "features/scroll/stitcher/long_picture.h"
 
+#include <algorithm>
+
 #include "imaging/compose.h"
+#include "imaging/resize.h"
 
 namespace korvo::scroll {
 namespace {
+
+// Each pixel of an overview is the mean of this many samples each way, which is smooth enough.
+constexpr int kSamplesPerSide = 4;
 
 imaging::SharedImage rows_of(const imaging::Image& image, int first, int end) {
   return imaging::share(imaging::crop(image, {0, first, image.width(), end - first}));
@@ -44,6 +50,19 @@ void LongPicture::cut_above(int position) {
       strips_.push_front(rows_of(*first, first->height() - (top_ - position), first->height()));
     }
   }
+}
+
+imaging::Rows LongPicture::rows() const {
+  return imaging::Rows(std::vector<imaging::SharedImage>(strips_.begin(), strips_.end()));
+}
+
+imaging::Image LongPicture::overview(PhysicalSize box) const {
+  const PhysicalSize whole = size();
+  if (whole.width <= box.width && whole.height <= box.height) return flatten();
+  const PhysicalSize fitted = imaging::fit_inside(whole, box);
+  const int stride = std::max(1, std::min(whole.width / (kSamplesPerSide * fitted.width),
+                                          whole.height / (kSamplesPerSide * fitted.height)));
+  return imaging::resize(flatten(stride), fitted, imaging::Filter::kArea);
 }
 
 imaging::Image LongPicture::flatten(int stride) const {

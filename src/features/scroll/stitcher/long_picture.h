@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "imaging/image.h"
+#include "imaging/rows.h"
 
 namespace korvo::scroll {
 
@@ -19,8 +19,15 @@ class LongPicture {
   // must lie inside the picture.
   void direct_shift_stitch(const imaging::Image& frame, int position, int seam);
 
+  // Shares the strips, so that the picture is never copied whole on its way out.
+  imaging::Rows rows() const;
+
   // In one piece. A `stride` above 1 keeps only every so many rows and columns.
   imaging::Image flatten(int stride = 1) const;
+
+  // The whole picture shrunk to fit `box`, for a window that shows it as it grows. It costs about
+  // the same at any length.
+  imaging::Image overview(PhysicalSize box) const;
 
  private:
   void cut_below(int position);

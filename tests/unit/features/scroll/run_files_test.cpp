@@ -19,7 +19,7 @@ TEST(RunFilesThreads, EndOnTheLatestPictureAndLeaveNothingBehind) {
   const auto frame_at = [](int position) { return coordinate_picture({0, position, 32, 40}); };
   std::atomic<int> writes = 0;
   {
-    RunFiles files(folders, [&] { ++writes; });
+    RunFiles files(folders, {32, 340}, [&] { ++writes; });
     LongPicture picture(imaging::share(frame_at(0)));
     for (int position = 10; position <= 300; position += 10) {
       picture.direct_shift_stitch(frame_at(position), position, 15);

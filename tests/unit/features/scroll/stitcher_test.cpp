@@ -243,5 +243,24 @@ TEST(LongPicture, ThinsOutAcrossItsStrips) {
   }
 }
 
+TEST(LongPicture, ShowsItsWholeLengthInASmallBox) {
+  constexpr Rgba kRed{255, 0, 0, 255};
+  constexpr Rgba kBlue{0, 0, 255, 255};
+  Image page({40, 4000}, kRed);
+  paste(page, Image({40, 2000}, kBlue), {0, 2000});
+  LongPicture picture(imaging::share(view_of(page, 0, 1000)));
+  for (const auto& [position, seam] :
+       {std::pair{900, 100}, {1800, 100}, {2700, 100}, {3000, 700}}) {
+    picture.direct_shift_stitch(view_of(page, position, 1000), position, seam);
+  }
+
+  EXPECT_TRUE(picture.overview({40, 4000}) == page);
+  const Image overview = picture.overview({100, 200});
+  ASSERT_EQ(overview.size(), (PhysicalSize{2, 200}));
+  for (int y = 0; y < overview.height(); ++y) {
+    for (int x = 0; x < overview.width(); ++x) ASSERT_EQ(overview.at(x, y), y < 100 ? kRed : kBlue);
+  }
+}
+
 }  // namespace
 }  // namespace korvo::scroll
