@@ -56,6 +56,8 @@ void add_file_services(Commands& commands, const FileScope& scope, Clipboard& cl
                          [&](const std::string& bytes) { return replace_file(file, bytes); });
                    });
                  });
+  commands.sync("clipboard.write_text", {"text"},
+                [&clipboard](std::string text) { return clipboard.write_text(text); });
   commands.async("clipboard.write_image", {"path"}, [=, &clipboard](Reply<> reply, Path png_file) {
     const auto write = [reply, &clipboard](Result<std::string> png) {
       reply(png.and_then([&](const std::string& bytes) { return clipboard.write_png(bytes); }));
