@@ -21,8 +21,13 @@ Json load(const Path& file) {
   const Path aside = fmt::format("{}.broken-{}", file, unique_timestamp_ms());
   std::error_code error;
   std::filesystem::rename(file, aside, error);
-  log::warn("The settings cannot be read ({}); moving them to {}: {}",
-            values ? "not an object" : values.error(), aside, error.message());
+  const std::string reason = values ? "not an object" : values.error();
+  if (error) {
+    log::warn("The settings cannot be read ({}), nor moved to {}: {}", reason, aside,
+              error.message());
+  } else {
+    log::warn("The settings cannot be read ({}); they were moved to {}", reason, aside);
+  }
   return Json::object();
 }
 
@@ -86,7 +91,7 @@ void Store::erase_deferred(std::string_view key) {
 void Store::save() {
   auto_save_->stop();
   const auto saved = make_folder(file_.parent_path()).and_then([this] {
-    return replace_file(file_, json_text(*values_, 2));
+    return replace_file(file_, json_text(*values_, 2), Access::kOwnerOnly);
   });
   unsaved_ = !saved;
   if (!saved) log::error("Failed to save store: {}", saved.error());
