@@ -40,6 +40,11 @@ Result<> flush_to_disk(const Path& file) {
   return outcome(error);
 }
 
+QFile::Permissions permissions_of(Access access) {
+  constexpr QFile::Permissions kOwner = QFile::ReadOwner | QFile::WriteOwner;
+  return access == Access::kOwnerOnly ? kOwner : kOwner | QFile::ReadGroup | QFile::ReadOther;
+}
+
 }  // namespace
 
 Result<std::string> read_file(const Path& file) {
@@ -57,9 +62,8 @@ Result<> replace_file(const Path& file, std::string_view bytes, Access access) {
   PendingFile pending(file);
   QFile output(pending.path());
   const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
-  const bool opened = access == Access::kOwnerOnly
-                          ? output.open(mode, QFile::ReadOwner | QFile::WriteOwner)
-                          : output.open(mode);
+  const bool opened =
+      access == Access::kDefault ? output.open(mode) : output.open(mode, permissions_of(access));
   if (!opened || output.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes)) {
     return failure_of(output);
   }

@@ -12,7 +12,9 @@ namespace korvo {
 
 Result<std::string> read_file(const Path& file);
 
-enum class Access { kDefault, kOwnerOnly };
+// What a new file may be, whatever the umask leaves: the user's own files as the umask has them,
+// private ones for the owner alone, and ones that others may read but only the owner write.
+enum class Access { kDefault, kOwnerOnly, kOthersRead };
 
 // Writes beside `file` and renames, so that it is always either the old content or the new.
 Result<> replace_file(const Path& file, std::string_view bytes, Access access = Access::kDefault);
