@@ -1,0 +1,147 @@
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { expect, test } from 'vitest';
+import { EXECUTABLE, launch, startDesktop, until } from './harness';
+
+const desktop = await startDesktop({ size: '1024x768', sound: false });
+const app = await launch(desktop, { args: ['--autostart'] });
+const logFile = app.path('logs', 'KorvoAI截图.log');
+
+test('no page can read what another program copied, and pages still write the clipboard', async () => {
+  await desktop.setClipboardText('a password copied elsewhere');
+  const read = await app.main.page.evaluate(async () => {
+    const field = document.createElement('textarea');
+    document.body.append(field);
+    field.focus();
+    const pasted = document.execCommand('paste');
+    const text = await navigator.clipboard.readText().catch(() => null);
+    field.remove();
+    return { pasted, field: field.value, text };
+  });
+  expect(read).toEqual({ pasted: false, field: '', text: null });
+
+  await app.invoke('clipboard.write_text', { text: '复制的文字' });
+  await expect.poll(() => desktop.clipboardText()).toBe('复制的文字');
+});
+
+test('markup laid into a page cannot run a script, from a file of the disk or inline', async () => {
+  const script = app.path('planted.js');
+  writeFileSync(script, 'window.planted = true;');
+  const outcome = await app.main.page.evaluate(async (address) => {
+    const loaded = new Promise<string>((resolve) => {
+      const element = document.createElement('script');
+      element.src = address;
+      element.onload = () => resolve('loaded');
+      element.onerror = () => resolve('refused');
+      document.head.append(element);
+    });
+    const holder = document.createElement('div');
+    holder.innerHTML = '<img src="korvo-file://localhost/nothing" onerror="window.inline = true">';
+    document.body.append(holder);
+    const result = await loaded;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    holder.remove();
+    const own = window as { planted?: boolean; inline?: boolean };
+    return { result, planted: own.planted ?? false, inline: own.inline ?? false };
+  }, `korvo-file://localhost${script}`);
+  expect(outcome).toEqual({ result: 'refused', planted: false, inline: false });
+  // The pages' own scripts still run.
+  expect(await app.main.has('截图')).toBe(true);
+});
+
+/** Sends `text` as a request's arguments, as the page's channel would, and returns the answer. */
+function sendRaw(name: string, text: string) {
+  return app.main.page.evaluate(
+    (name, text) =>
+      new Promise<unknown>((resolve) => {
+        type Transport = { send(text: string): void; onmessage: (event: { data: string }) => void };
+        const transport = (window as unknown as { qt: { webChannelTransport: Transport } }).qt
+          .webChannelTransport;
+        const pageOwn = transport.onmessage;
+        const id = 4242;
+        transport.onmessage = (event) => {
+          const message = JSON.parse(event.data);
+          if (message.type === 10 && message.id === 'raw-init') {
+            const methods: [string, number][] = message.data.bridge.methods;
+            const method = methods.find(([name]) => name === 'request')?.[1];
+            transport.send(
+              JSON.stringify({ type: 6, object: 'bridge', method, args: [id, name, text], id: 1 }),
+            );
+            return;
+          }
+          if (message.type === 1 && message.object === 'bridge') {
+            const answer = JSON.parse(message.args[0]);
+            if (answer.id === id) {
+              transport.onmessage = pageOwn;
+              resolve(answer.error ?? answer.value);
+            }
+          }
+          pageOwn(event);
+        };
+        transport.send(JSON.stringify({ type: 3, id: 'raw-init' }));
+      }),
+    name,
+    text,
+  );
+}
+
+test('malformed arguments are refused in our own words', async () => {
+  const frame = 'invalid args for command `close_panel`: not valid JSON';
+  expect(await sendRaw('close_panel', '{"label": ')).toBe(`${frame} at character 11`);
+  expect(await sendRaw('close_panel', '{"label": 1e309}')).toBe(
+    `${frame}: a number is out of range`,
+  );
+});
+
+test('a huge or many-lined text makes one short log line and a short answer', async () => {
+  const forged = 'x\r\n[2026-01-01 00:00:00] [ERROR] forged';
+  const huge = 'y'.repeat(10_000_000);
+  const before = statSync(logFile).size;
+  await app.invoke('log.write', { level: 'info', message: `${forged}${huge}` });
+  await app.logged('forged');
+  const added = statSync(logFile).size - before;
+  expect(added).toBeLessThan(5000);
+  expect(readFileSync(logFile, 'utf8')).not.toMatch(/^\[2026-01-01 00:00:00\] \[ERROR\] forged/m);
+  expect(readFileSync(logFile, 'utf8')).toContain('x\\r\\n[2026-01-01 00:00:00] [ERROR] forged');
+
+  for (const [name, args] of [
+    ['opener.open_url', { url: `gopher://${huge}` }],
+    ['fs.read_file', { path: `/${huge}` }],
+  ] as const) {
+    const error = await app.invoke(name, args).then(String, (failure: Error) => failure.message);
+    expect(error.length, name).toBeLessThan(2100);
+    expect(error, name).toMatch(/… \(\d+ bytes more\)$/);
+  }
+});
+
+test('the log is kept to a bounded size while the application runs', async () => {
+  const line = 'z'.repeat(4000);
+  await app.main.page.evaluate(async (line) => {
+    const { invoke } = (window as unknown as { korvo: { invoke: (...a: unknown[]) => unknown } })
+      .korvo;
+    for (let round = 0; round < 8; round++) {
+      await Promise.all(
+        Array.from({ length: 100 }, () => invoke('log.write', { level: 'info', message: line })),
+      );
+    }
+  }, line);
+  const logs = readdirSync(app.path('logs')).sort();
+  expect(logs).toEqual(['KorvoAI截图.1.log', 'KorvoAI截图.log']);
+  for (const name of logs) expect(statSync(app.path('logs', name)).size).toBeLessThan(2_200_000);
+});
+
+test('what a start creates is closed to other users, whatever the umask', async () => {
+  const open = await startDesktop({ size: '1024x768', sound: false });
+  const started = await launch(open, {
+    executable: 'sh',
+    args: ['-c', `umask 000 && exec "${EXECUTABLE}"`],
+  });
+  await started.set({ some_setting: 1 });
+  await until('the log', () => readdirSync(started.path('logs')).length > 0);
+  const mode = (path: string) => (statSync(path).mode & 0o777).toString(8);
+  expect({
+    data: mode(started.path()),
+    store: mode(started.path('store.json')),
+    log: mode(started.path('logs', 'KorvoAI截图.log')),
+    autostart: mode(open.path('.config', 'autostart', 'korvo-screenshot.desktop')),
+  }).toEqual({ data: '700', store: '600', log: '600', autostart: '644' });
+});
