@@ -105,7 +105,7 @@ WebEngine::WebEngine(const char* program, AssetTable pages)
   settings.setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
   settings.setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
   settings.setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-  install_scheme_handlers(*profile_, std::move(pages), memory_files_);
+  install_page_handler(*profile_, std::move(pages));
 }
 
 WebEngine::~WebEngine() = default;

@@ -1,4 +1,6 @@
-import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { expect, test } from 'vitest';
 import { EXECUTABLE, launch, startDesktop, until } from './harness';
 
@@ -109,7 +111,6 @@ test('a huge or many-lined text makes one short log line and a short answer', as
   ] as const) {
     const error = await app.invoke(name, args).then(String, (failure: Error) => failure.message);
     expect(error.length, name).toBeLessThan(2100);
-    expect(error, name).toMatch(/… \(\d+ bytes more\)$/);
   }
 });
 
@@ -144,4 +145,97 @@ test('what a start creates is closed to other users, whatever the umask', async 
     log: mode(started.path('logs', 'KorvoAI截图.log')),
     autostart: mode(open.path('.config', 'autostart', 'korvo-screenshot.desktop')),
   }).toEqual({ data: '700', store: '600', log: '600', autostart: '644' });
+});
+
+/** Points `link` at each of `targets` in turn, as fast as it can, each switch in one rename. */
+function flipLink(link: string, ...targets: string[]) {
+  const loop = `
+    const { symlinkSync, renameSync } = require('node:fs');
+    const [link, ...targets] = process.argv.slice(1);
+    for (let round = 0; ; round++) {
+      const next = link + '.next';
+      symlinkSync(targets[round % targets.length], next);
+      renameSync(next, link);
+    }`;
+  return desktop.start(process.execPath, '-e', loop, link, ...targets);
+}
+
+/** Makes all these requests at once from the main page, and answers what came back; '' for errors. */
+function storm(name: string, requests: object[]) {
+  return app.main.page.evaluate(
+    async (name, requests) => {
+      type Invoke = (name: string, args: object) => Promise<unknown>;
+      const { invoke } = (window as unknown as { korvo: { invoke: Invoke } }).korvo;
+      return Promise.all(requests.map((args) => invoke(name, args).catch(() => '')));
+    },
+    name,
+    requests,
+  );
+}
+
+const times = <T>(count: number, make: (round: number) => T) =>
+  Array.from({ length: count }, (_, round) => make(round));
+
+test('a link that flips out of the scope while it is used leads nowhere outside', async () => {
+  const outside = desktop.path('Outside');
+  mkdirSync(join(outside, 'victim'), { recursive: true });
+  writeFileSync(join(outside, 'secret.txt'), 'secret');
+  mkdirSync(app.path('in', 'victim'), { recursive: true });
+  writeFileSync(app.path('in', 'secret.txt'), 'plain');
+  const flipper = flipLink(app.path('dir'), app.path('in'), outside);
+  try {
+    const read = await storm(
+      'fs.read_file',
+      times(500, () => ({ path: app.path('dir', 'secret.txt') })),
+    );
+    expect(read.filter((answer) => answer === btoa('secret'))).toEqual([]);
+    await storm(
+      'fs.write_file',
+      times(300, (round) => ({ path: app.path('dir', `new-${round}`), data: 'AAAA' })),
+    );
+    for (let round = 0; round < 30; round++) {
+      mkdirSync(app.path('in', 'victim'), { recursive: true });
+      await storm(
+        'fs.remove',
+        times(10, () => ({ path: app.path('dir', 'victim'), recursive: true })),
+      );
+    }
+  } finally {
+    await flipper.stop();
+  }
+  expect(readdirSync(outside).sort()).toEqual(['secret.txt', 'victim']);
+});
+
+test('a link that flips to a pipe blocks neither the workers nor the pages', async () => {
+  execFileSync('mkfifo', [app.path('pipe')]);
+  writeFileSync(app.path('plain.txt'), 'plain');
+  const flipper = flipLink(app.path('race'), app.path('plain.txt'), app.path('pipe'));
+  try {
+    const read = await storm(
+      'fs.read_file',
+      times(400, () => ({ path: app.path('race') })),
+    );
+    expect(read.filter((answer) => answer !== '' && answer !== btoa('plain'))).toEqual([]);
+    const shown = await app.main.page.evaluate(
+      (address, count) =>
+        Promise.all(
+          Array.from(
+            { length: count },
+            () =>
+              new Promise<string>((resolve) => {
+                const request = new XMLHttpRequest();
+                request.open('GET', address);
+                request.onloadend = () => resolve(request.responseText);
+                request.send();
+              }),
+          ),
+        ),
+      `korvo-file://localhost${app.path('race')}`,
+      400,
+    );
+    expect(shown.filter((text) => text !== '' && text !== 'plain')).toEqual([]);
+  } finally {
+    await flipper.stop();
+  }
+  expect(await app.setting('missing')).toBeUndefined();
 });

@@ -16,7 +16,7 @@ namespace {
 constexpr char kManualFolderKey[] = "manual_save_path";
 
 Result<> open_folder(const Path& folder) {
-  const auto made = resolve(folder).and_then(make_folder);
+  const auto made = resolve(folder).and_then([](const Path& found) { return make_folder(found); });
   if (!made) return fail("文件夹不存在且创建失败: {}", made.error());
   return platform::open_with_desktop(folder).map_error(
       [](const std::string& error) { return "无法打开文件夹: " + error; });
