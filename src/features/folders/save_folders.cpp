@@ -68,9 +68,8 @@ void SaveFolders::add_commands(Commands& commands) {
   commands.sync("open_file_with_system", {"filePath"},
                 [](Path file) { return folder_open_result(open_file_with_system(file)); });
 
-  commands.async("safe_remove_file", {"filePath"}, [this](Reply<bool> reply, Path file) {
-    context_.tasks.run([file] { return safe_remove_file(file).map([] { return true; }); }, reply);
-  });
+  commands.async("safe_remove_file", {"filePath"},
+                 [this](Reply<bool> reply, Path file) { gallery_.remove(file, reply); });
 }
 
 Path SaveFolders::manual_save_path() const {

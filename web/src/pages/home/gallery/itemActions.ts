@@ -77,6 +77,10 @@ export function deleteItem(item: GalleryItem) {
     cancelText: '取消',
     centered: true,
     width: 320,
-    onOk: () => removeItem(item).then(onRemoved, reportFailure('删除文件失败')),
+    // The gallery may have begun to move, or have moved, while the question was open.
+    onOk: () => {
+      if (refusedWhileMigrating('迁移中，请勿删除图片')) return;
+      return removeItem(item).then(onRemoved, reportFailure('删除文件失败'));
+    },
   });
 }
