@@ -2,7 +2,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { expect, test } from 'vitest';
-import { EXECUTABLE, launch, startDesktop, until } from './harness';
+import { EXECUTABLE, IDENTIFIER, launch, startDesktop, until } from './harness';
 
 const desktop = await startDesktop({ size: '1024x768', sound: false });
 const app = await launch(desktop, { args: ['--autostart'] });
@@ -112,6 +112,35 @@ test('a huge or many-lined text makes one short log line and a short answer', as
     const error = await app.invoke(name, args).then(String, (failure: Error) => failure.message);
     expect(error.length, name).toBeLessThan(2100);
   }
+});
+
+test('a question, a setting and a label too large for their use are refused where they arrive', async () => {
+  const huge = '问'.repeat(100_000);
+  await expect(app.invoke('dialog.ask', { message: huge })).rejects.toThrow(
+    'The question is too long to ask',
+  );
+  await expect(app.invoke('store.set', { key: 'huge', value: huge.repeat(4) })).rejects.toThrow(
+    'The value of huge is too large to store',
+  );
+  await app.set({ small: 1 });
+  await until('the save', () => app.storeFile().small === 1);
+  expect(app.storeFile()).not.toHaveProperty('huge');
+  await expect(
+    app.invoke('show_pin_window', { label: `pin_panel_${'x'.repeat(10_000)}`, imgUrl: '' }),
+  ).rejects.toThrow('窗口标签过长');
+  expect((await app.windowLabels()).filter((label) => label.length > 1000)).toEqual([]);
+});
+
+test('a settings file too large to read at every start is set aside', async () => {
+  const other = await startDesktop({ size: '1024x768', sound: false });
+  const data = other.path('.local/share', IDENTIFIER);
+  mkdirSync(data, { recursive: true });
+  const large = JSON.stringify({ filler: 'f'.repeat(20 * 2 ** 20) });
+  writeFileSync(join(data, 'store.json'), large);
+  const started = await launch(other);
+  expect(await started.setting('filler')).toBeUndefined();
+  const aside = readdirSync(data).filter((name) => name.startsWith('store.json.broken'));
+  expect(aside.map((name) => statSync(join(data, name)).size)).toEqual([large.length]);
 });
 
 test('the log is kept to a bounded size while the application runs', async () => {
