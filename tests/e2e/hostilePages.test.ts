@@ -3,6 +3,7 @@ import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'n
 import { join } from 'node:path';
 import { expect, test } from 'vitest';
 import { EXECUTABLE, IDENTIFIER, launch, startDesktop, until } from './harness';
+import { findProcesses } from './harness/process';
 
 const desktop = await startDesktop({ size: '1024x768', sound: false });
 const app = await launch(desktop, { args: ['--autostart'] });
@@ -267,4 +268,22 @@ test('a link that flips to a pipe blocks neither the workers nor the pages', asy
     await flipper.stop();
   }
   expect(await app.setting('missing')).toBeUndefined();
+});
+
+test('the ffmpeg that prepares a picture for the editor ends when the editor closes', async () => {
+  await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+  // Two frames of 655.35 s each, a few kilobytes that ffmpeg would work on for long.
+  const gif = desktop.path('long.gif');
+  await desktop.run(
+    'ffmpeg',
+    ...['-v', 'error', '-f', 'lavfi', '-i', 'color=c=red:s=1280x720:r=100/65535'],
+    ...['-frames:v', '2', '-f', 'gif', gif],
+  );
+  const converting = () => findProcesses(app.process.pid, /ffmpeg.*long\.gif/);
+  await app.invoke('open_recording_edit_window', { format: 'gif', realPath: gif });
+  const editor = await app.window('video_crop_window_');
+  await until('the conversion', () => converting().length > 0);
+  await app.invoke('close_panel', { label: editor.label });
+  await editor.gone();
+  await until('the conversion to end', () => converting().length === 0);
 });
