@@ -77,7 +77,9 @@ describe('pictures and videos', async () => {
     await expect(save(file, '')).rejects.toThrow('预览图片打开失败');
     await expect(save(good, asMask(bytes))).rejects.toThrow('画板图片打开失败');
     expect(await app.invoke('overlay_image_event', { path: file, maskData: asMask(png) })).toBe('');
-    await app.invoke('show_pin_window', { label: 'pin_panel_damaged', imgUrl: file });
+    await expect(
+      app.invoke('show_pin_window', { label: 'pin_panel_damaged', imgUrl: file }),
+    ).rejects.toThrow('图片打开失败');
     expect(await app.windowLabels()).not.toContain('pin_panel_damaged');
     expect([readFileSync(file), readFileSync(good)]).toEqual([bytes, png]);
   });

@@ -227,7 +227,9 @@ test('a picture outside the folders of the pages is neither read, pinned nor sav
   expect(await overlaid(ownCopy)).not.toBe('');
   expect(await overlaid(picture)).toBe('');
 
-  await app.invoke('show_pin_window', { label: 'pin_panel_outside', imgUrl: picture });
+  await expect(
+    app.invoke('show_pin_window', { label: 'pin_panel_outside', imgUrl: picture }),
+  ).rejects.toThrow('图片打开失败');
   await app.logged(`[show_pin_window] 打开图片失败: forbidden path: ${picture}`);
   expect(await app.windowLabels()).not.toContain('pin_panel_outside');
 

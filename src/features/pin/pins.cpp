@@ -59,13 +59,13 @@ void Pins::show_pin_window(const std::string& label, const Path& file, Reply<> r
         return scope.check(file).and_then(imaging::load).map(&imaging::Image::size);
       },
       [=, this](Result<PhysicalSize> size) {
-        if (size) {
-          const platform::Monitor monitor = platform::current_layout(context_.display).primary();
-          context_.windows.build(WindowKind::kPin,
-                                 {.label = label, .bounds = window_centered(*size, monitor)});
-        } else {
+        if (!size) {
           log::error("[show_pin_window] 打开图片失败: {}", size.error());
+          return reply(fail("图片打开失败"));
         }
+        const platform::Monitor monitor = platform::current_layout(context_.display).primary();
+        context_.windows.build(WindowKind::kPin,
+                               {.label = label, .bounds = window_centered(*size, monitor)});
         reply({});
       });
 }

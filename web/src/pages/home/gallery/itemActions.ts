@@ -56,7 +56,9 @@ export async function pinItem(item: GalleryItem) {
   if (refusedWhileMigrating()) return;
   trackEvent({ event_name: 'pin_image', content: { from: 'home_pin' } });
   if (await sourceIsMissing(item)) return;
-  await invoke('show_pin_window', { label: pinLabel(item.fileName), imgUrl: item.rootPath });
+  await invoke('show_pin_window', { label: pinLabel(item.fileName), imgUrl: item.rootPath }).catch(
+    reportFailure('贴图失败，图片已损坏'),
+  );
 }
 
 export function deleteItem(item: GalleryItem) {
