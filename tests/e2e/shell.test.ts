@@ -162,11 +162,14 @@ test('a foreign page gets into no window, and reaches neither the bridge nor a f
   // A sandboxed frame has an origin of its own. Our pages' policy runs no script that markup
   // brings, there either, so the debugger runs one in it as an intruder would.
   await page.evaluate(() => {
-    const frame = Object.assign(document.createElement('iframe'), { srcdoc: '<p>frame</p>' });
+    const frame = Object.assign(document.createElement('iframe'), {
+      srcdoc: '<p>frame</p>',
+      name: 'intruder',
+    });
     frame.sandbox.add('allow-scripts');
     document.body.append(frame);
   });
-  const frame = await until('the frame', () => page.frames().find((f) => f !== page.mainFrame()));
+  const frame = await until('the frame', () => page.frames().find((f) => f.name() === 'intruder'));
   const read = await frame.evaluate(
     (address) =>
       new Promise<string>((resolve) => {
