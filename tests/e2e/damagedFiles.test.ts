@@ -127,6 +127,15 @@ describe('pictures and videos', async () => {
     expect(readdirSync(app.path('ScreenRecordings'))).toEqual([]);
   });
 
+  test('a video that ffmpeg takes but the engine cannot play says so in the editor', async () => {
+    const realPath = put('mpeg4.mp4', await makeClip('mpeg4.mp4', '-c:v', 'mpeg4'));
+    await app.invoke('open_recording_edit_window', { format: 'mp4', realPath });
+    const editor = await app.window('video_crop_window_');
+    await editor.find('这个视频的编码无法在编辑器中播放，请换一个视频');
+    await app.invoke('close_panel', { label: editor.label });
+    await editor.gone();
+  });
+
   test.each([
     ['empty.png', Buffer.alloc(0)],
     ['scrambled.png', scrambledFrom(png, 60)],
