@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "shell/schemes.h"
 #include "shell/services/services.h"
 
 namespace korvo {
@@ -20,6 +21,7 @@ Application::Application(WebEngine& engine, platform::Display& display, const Fo
                file_scope_, engine.memory_files(), *clipboard_, registry_, windows_, panels_,
                *messages_},
       state_(std::make_unique<AppState>(context_)) {
+  install_file_handler(engine.profile(), engine.memory_files(), tasks_);
   file_scope_.allow_folder_in_fs_scope(folders.data);
   file_scope_.allow_folder_in_fs_scope(folders.temp);
   registry_.set_close_policy([this](Window& window) { return may_close(window); });

@@ -16,6 +16,14 @@ std::string digest_hex(std::string_view bytes, QCryptographicHash::Algorithm alg
 
 }  // namespace
 
+std::string cut_to(std::string_view text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return std::string(text);
+  std::size_t end = max_bytes;
+  // Continuation bytes of UTF-8 are 10xxxxxx.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("{}… ({} bytes more)", text.substr(0, end), text.size() - end);
+}
+
 std::string to_base64(std::string_view bytes) {
   return borrowed(bytes).toBase64().toStdString();
 }

@@ -10,12 +10,23 @@
 // File operations that return their failures. Bytes travel as std::string throughout.
 namespace korvo {
 
-Result<std::string> read_file(const Path& file);
+// Whether an operation may follow symbolic links on its way. A path that was resolved and checked
+// against a scope is used with `kRefused`: a link laid in its way after the check, anywhere along
+// it, then fails the operation instead of leading it out of the scope.
+enum class Links { kFollowed, kRefused };
 
-enum class Access { kDefault, kOwnerOnly };
+// A regular file only: what is not one is refused before anything could block on it.
+Result<std::string> read_file(const Path& file, Links links = Links::kFollowed);
+// The same, for a reader of its own, who owns the descriptor.
+Result<int> open_regular_file(const Path& file, Links links = Links::kFollowed);
+
+// What a new file may be, whatever the umask leaves: the user's own files as the umask has them,
+// private ones for the owner alone, and ones that others may read but only the owner write.
+enum class Access { kDefault, kOwnerOnly, kOthersRead };
 
 // Writes beside `file` and renames, so that it is always either the old content or the new.
-Result<> replace_file(const Path& file, std::string_view bytes, Access access = Access::kDefault);
+Result<> replace_file(const Path& file, std::string_view bytes, Access access = Access::kDefault,
+                      Links links = Links::kFollowed);
 
 // Copies beside `target`, checks the length and renames.
 Result<> replace_with_copy(const Path& source, const Path& target);
@@ -42,14 +53,15 @@ class PendingFile {
 void remove_pending_files(const Path& folder);
 
 // With its parents; an existing folder is fine.
-Result<> make_folder(const Path& folder);
+Result<> make_folder(const Path& folder, Links links = Links::kFollowed);
 
 // Sorted by name.
-Result<std::vector<Path>> list_folder(const Path& folder);
+Result<std::vector<Path>> list_folder(const Path& folder, Links links = Links::kFollowed);
 
-// What is already gone counts as removed.
-Result<> remove_file(const Path& file);
-Result<> remove_tree(const Path& path);
+// What is already gone counts as removed. A folder is removed when it is empty, or with all it
+// holds by `remove_tree`, which never follows a link inside it.
+Result<> remove_file(const Path& file, Links links = Links::kFollowed);
+Result<> remove_tree(const Path& path, Links links = Links::kFollowed);
 
 bool path_exists(const Path& path);
 bool is_file(const Path& path);

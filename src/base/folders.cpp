@@ -28,9 +28,12 @@ Result<Folders> Folders::locate() {
   for (const Path& folder : {folders.data, folders.temp}) {
     if (auto made = make_folder(folder); !made) return fail("{}: {}", folder, made.error());
   }
-  std::error_code error;
-  std::filesystem::permissions(folders.temp, std::filesystem::perms::owner_all, error);
-  if (error) return fail("{}: {}", folders.temp, error.message());
+  // Settings, logs and work files are the user's alone, whatever the umask gave the folders.
+  for (const Path& folder : {folders.data, folders.temp}) {
+    std::error_code error;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    if (error) return fail("{}: {}", folder, error.message());
+  }
   return folders;
 }
 

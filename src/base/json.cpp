@@ -20,8 +20,13 @@ Result<Json> parse_json(std::string_view text) {
     Json value = Json::parse(text, within_depth);
     if (too_deep) return fail("JSON is nested too deeply");
     return value;
-  } catch (const Json::exception& error) {
-    return fail(error.what());
+  } catch (const Json::parse_error& error) {
+    // The library's own text names its internals; the place is what helps.
+    return fail("not valid JSON at character {}", error.byte);
+  } catch (const Json::out_of_range&) {
+    return fail("not valid JSON: a number is out of range");
+  } catch (const Json::exception&) {
+    return fail("not valid JSON");
   }
 }
 

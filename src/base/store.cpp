@@ -13,16 +13,29 @@ namespace {
 
 constexpr std::chrono::milliseconds kAutoSaveDelay{100};
 
+Result<Json> read_values(const Path& file) {
+  std::error_code unknown;
+  if (std::filesystem::file_size(file, unknown) > Store::kMaxFileBytes && !unknown) {
+    return fail("larger than {} bytes", Store::kMaxFileBytes);
+  }
+  return read_file(file).and_then(parse_json);
+}
+
 Json load(const Path& file) {
   if (!path_exists(file)) return Json::object();
-  auto values = read_file(file).and_then(parse_json);
+  auto values = read_values(file);
   if (values && values->is_object()) return *std::move(values);
 
   const Path aside = fmt::format("{}.broken-{}", file, unique_timestamp_ms());
   std::error_code error;
   std::filesystem::rename(file, aside, error);
-  log::warn("The settings cannot be read ({}); moving them to {}: {}",
-            values ? "not an object" : values.error(), aside, error.message());
+  const std::string reason = values ? "not an object" : values.error();
+  if (error) {
+    log::warn("The settings cannot be read ({}), nor moved to {}: {}", reason, aside,
+              error.message());
+  } else {
+    log::warn("The settings cannot be read ({}); they were moved to {}", reason, aside);
+  }
   return Json::object();
 }
 
@@ -31,7 +44,8 @@ Json load(const Path& file) {
 Store::Store(Path file)
     : file_(std::move(file)),
       values_(std::make_unique<Json>(load(file_))),
-      auto_save_(std::make_unique<QTimer>()) {
+      auto_save_(std::make_unique<QTimer>()),
+      saved_bytes_(json_text(*values_, 2).size()) {
   auto_save_->setSingleShot(true);
   auto_save_->setInterval(kAutoSaveDelay);
   auto_save_->callOnTimeout([this] { save(); });
@@ -77,6 +91,18 @@ void Store::set_deferred(std::string_view key, Json value) {
   auto_save_->start();
 }
 
+Result<> Store::check_size(std::string_view key, const Json& value) const {
+  const std::size_t bytes = json_text(value).size();
+  if (bytes > kMaxValueBytes) {
+    return fail("The value of {} is too large to store: {} bytes, at most {}", key, bytes,
+                kMaxValueBytes);
+  }
+  if (saved_bytes_ + key.size() + bytes > kMaxFileBytes) {
+    return fail("The settings are full: {} cannot be stored", key);
+  }
+  return {};
+}
+
 void Store::erase_deferred(std::string_view key) {
   values_->erase(key);
   unsaved_ = true;
@@ -85,8 +111,10 @@ void Store::erase_deferred(std::string_view key) {
 
 void Store::save() {
   auto_save_->stop();
-  const auto saved = make_folder(file_.parent_path()).and_then([this] {
-    return replace_file(file_, json_text(*values_, 2));
+  const std::string text = json_text(*values_, 2);
+  saved_bytes_ = text.size();
+  const auto saved = make_folder(file_.parent_path()).and_then([&] {
+    return replace_file(file_, text, Access::kOwnerOnly);
   });
   unsaved_ = !saved;
   if (!saved) log::error("Failed to save store: {}", saved.error());

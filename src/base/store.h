@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "base/path.h"
+#include "base/result.h"
 
 class QTimer;
 
@@ -34,6 +35,11 @@ class Store {
 
   // For the pages, whose changes come in bursts: saved shortly after the last one.
   void set_deferred(std::string_view key, Json value);
+  // Whether a page may store `value`. All settings are read at every start and written at every
+  // change, on the main thread, so one value and the whole file have a bound.
+  Result<> check_size(std::string_view key, const Json& value) const;
+  static constexpr std::size_t kMaxValueBytes = std::size_t{1} << 20;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
   void erase_deferred(std::string_view key);
 
  private:
@@ -43,6 +49,7 @@ class Store {
   std::unique_ptr<Json> values_;
   std::unique_ptr<QTimer> auto_save_;
   bool unsaved_ = false;
+  std::size_t saved_bytes_ = 0;
 };
 
 }  // namespace korvo

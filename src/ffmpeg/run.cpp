@@ -6,7 +6,8 @@
 
 namespace korvo::ffmpeg {
 
-Result<Outcome> run(const Path& ffmpeg, Arguments arguments) {
+Result<Outcome> run(const Path& ffmpeg, Arguments arguments, std::stop_token stop,
+                    std::chrono::milliseconds longest) {
   Outcome outcome;
   const auto child = platform::start_child({
       .program = ffmpeg,
@@ -14,7 +15,19 @@ Result<Outcome> run(const Path& ffmpeg, Arguments arguments) {
       .on_error_output = [&](std::string_view text) { outcome.error_output += text; },
   });
   if (!child) return fail(child.error());
-  outcome.exit_code = (*child)->wait();
+  platform::ChildProcess& running = **child;
+  {
+    const std::stop_callback on_stop(stop, [&running] { running.kill(); });
+    if (const auto code = running.wait_for(longest)) {
+      outcome.exit_code = *code;
+    } else {
+      running.kill();
+      running.wait();
+      return fail("ffmpeg ran longer than {} minutes, and was ended",
+                  std::chrono::duration_cast<std::chrono::minutes>(longest).count());
+    }
+  }
+  if (stop.stop_requested()) return fail("ffmpeg was ended: its result is no longer wanted");
   return outcome;
 }
 

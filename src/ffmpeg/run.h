@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <stop_token>
 #include <string>
 
 #include "base/path.h"
@@ -16,7 +18,12 @@ struct Outcome {
   bool succeeded() const { return exit_code == 0; }
 };
 
-// Runs `ffmpeg` to its end, blocking. Fails only when it cannot be started.
-Result<Outcome> run(const Path& ffmpeg, Arguments arguments);
+// No job of ours takes ffmpeg this long; one that does is stuck on a hostile file.
+inline constexpr std::chrono::hours kLongestRun{1};
+
+// Runs `ffmpeg` to its end, blocking. Fails when it cannot be started, and ends it when `stop`
+// is requested (whoever wanted its result has gone) or it runs longer than `longest`.
+Result<Outcome> run(const Path& ffmpeg, Arguments arguments, std::stop_token stop = {},
+                    std::chrono::milliseconds longest = kLongestRun);
 
 }  // namespace korvo::ffmpeg

@@ -16,6 +16,12 @@ class SystemClipboard final : public Clipboard {
     return offer(std::move(content));
   }
 
+  Result<> write_text(std::string_view text) override {
+    auto content = std::make_unique<QMimeData>();
+    content->setText(QString::fromUtf8(text.data(), std::ssize(text)));
+    return offer(std::move(content));
+  }
+
   Result<> write_file(const Path& file) override {
     const QByteArray address = QUrl::fromLocalFile(QString::fromStdString(file)).toEncoded();
     auto content = std::make_unique<QMimeData>();

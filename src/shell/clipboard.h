@@ -8,12 +8,14 @@
 
 namespace korvo {
 
-// Main thread only. Pages write text through the engine.
+// Main thread only. Pages write through these and never read: the engine's own clipboard access
+// is off, so that no page can see what another program copied.
 class Clipboard {
  public:
   virtual ~Clipboard() = default;
 
   virtual Result<> write_png(std::string_view png) = 0;
+  virtual Result<> write_text(std::string_view text) = 0;
 
   // As a file manager's "copy" does.
   virtual Result<> write_file(const Path& file) = 0;

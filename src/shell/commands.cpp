@@ -28,8 +28,9 @@ void Commands::invoke_handler(const std::string& name, const Caller& caller, con
   try {
     entry->second(reader, reply);
   } catch (const std::exception& error) {
+    // The page gets our words; the library's go to the log.
     log::error("[{}] {}", name, error.what());
-    reply(fail(error.what()));
+    reply(fail("Command {} failed", name));
   }
 }
 

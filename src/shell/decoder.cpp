@@ -1,5 +1,7 @@
 #include "shell/decoder.h"
 
+#include <climits>
+
 namespace korvo {
 namespace {
 
@@ -33,8 +35,12 @@ Result<std::string> Decoder<std::string>::decode(const Json& value) {
 
 Result<Path> Decoder<Path>::decode(const Json& value) {
   return Decoder<std::string>::decode(value).and_then([&](std::string text) -> Result<Path> {
-    // The system would stop reading there and act on another file than the one we checked.
-    if (text.find('\0') != std::string::npos) return invalid_value(value, "a path");
+    // The system would stop reading there and act on another file than the one we checked,
+    // and takes no path longer than this.
+    constexpr std::size_t kMaxPathBytes = PATH_MAX;
+    if (text.find('\0') != std::string::npos || text.size() >= kMaxPathBytes) {
+      return invalid_value(value, "a path");
+    }
     return Path(std::move(text));
   });
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/encoding.h"
 #include "base/log.h"
 #include "platform/system.h"
 #include "shell/commands.h"
@@ -23,6 +24,8 @@
 
 namespace korvo {
 namespace {
+
+constexpr std::size_t kMaxErrorBytes = 2000;
 
 std::string resource(const char* name) {
   QFile file(name);
@@ -162,8 +165,9 @@ QStringList Page::chooseFiles(FileSelectionMode mode, const QStringList&,
 void Page::handle_request(double id, const QString& name, const QString& arguments) {
   const Reply<Json> reply = [page = QPointer(this), id](Result<Json> answer) {
     if (!page) return;
+    // An error can quote what it refuses, which may be a whole picture.
     page->send(answer ? Json{{"id", id}, {"value", *std::move(answer)}}
-                      : Json{{"id", id}, {"error", answer.error()}});
+                      : Json{{"id", id}, {"error", cut_to(answer.error(), kMaxErrorBytes)}});
   };
   const std::string command = name.toStdString();
   if (!holds_own_document()) return reply(fail("Command {} not allowed by ACL", command));

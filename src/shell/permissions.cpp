@@ -39,9 +39,13 @@ void FileScope::allow_file(Path file) {
 }
 
 Result<Path> FileScope::check(const Path& path) const {
-  const auto holds_path = [&](const Path& folder) { return is_within(path, folder); };
-  if (std::ranges::none_of(folders_, holds_path)) return fail("forbidden path: {}", path);
-  return path;
+  // Resolved once: what is checked is what is answered.
+  const auto resolved = resolve(path);
+  const auto holds_path = [&](const Path& folder) { return is_within(*resolved, folder); };
+  if (!resolved || std::ranges::none_of(folders_, holds_path)) {
+    return fail("forbidden path: {}", path);
+  }
+  return resolved;
 }
 
 }  // namespace korvo

@@ -23,7 +23,8 @@ class FileScope {
   // One that the user chose in a dialog.
   void allow_file(Path file);
 
-  // The path itself, or the refusal.
+  // The path resolved, or the refusal. What uses it must refuse links on its way
+  // (`Links::kRefused`), so that one laid there after the check cannot lead out of the scope.
   Result<Path> check(const Path& path) const;
 
  private:

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -10,7 +11,10 @@
 #include <algorithm>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/files.h"
+#include "base/tasks.h"
 
 namespace korvo {
 namespace {
@@ -62,8 +66,8 @@ class PageHandler final : public QWebEngineUrlSchemeHandler {
 
 class FileHandler final : public QWebEngineUrlSchemeHandler {
  public:
-  FileHandler(const MemoryFiles& memory, QObject* parent)
-      : QWebEngineUrlSchemeHandler(parent), memory_(memory) {}
+  FileHandler(const MemoryFiles& memory, Tasks& tasks, QObject* parent)
+      : QWebEngineUrlSchemeHandler(parent), memory_(memory), tasks_(tasks) {}
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
     // The engine lets any origin read a scheme that allows CORS.
@@ -72,15 +76,30 @@ class FileHandler final : public QWebEngineUrlSchemeHandler {
     const QString path = job->requestUrl().path(QUrl::FullyDecoded);
     if (job->requestUrl().host() == kMemoryHost) {
       if (const auto* file = memory_.find(path.mid(1).toStdString())) return reply_with(job, *file);
-    } else if (is_file(path.toStdString())) {
-      const auto type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-      return reply_with(job, type.name().toUtf8(), std::make_unique<QFile>(path));
+      return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     }
-    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    // A file on a slow drive, or a pipe, must hold up no window: it is opened on a worker.
+    tasks_.run([file = path.toStdString()] { return open_regular_file(file); },
+               [job = QPointer(job), path](Result<int> opened) {
+                 if (!job) {
+                   if (opened) ::close(*opened);
+                   return;
+                 }
+                 auto body = std::make_unique<QFile>();
+                 if (!opened || !body->open(*opened, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+                   if (opened) ::close(*opened);
+                   return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+                 }
+                 const auto type =
+                     QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+                 QObject::connect(job, &QObject::destroyed, body.get(), &QObject::deleteLater);
+                 job->reply(type.name().toUtf8(), body.release());
+               });
   }
 
  private:
   const MemoryFiles& memory_;
+  Tasks& tasks_;
 };
 
 }  // namespace
@@ -94,10 +113,12 @@ void register_schemes() {
   }
 }
 
-void install_scheme_handlers(QWebEngineProfile& profile, AssetTable pages,
-                             const MemoryFiles& memory) {
+void install_page_handler(QWebEngineProfile& profile, AssetTable pages) {
   profile.installUrlSchemeHandler(kPageScheme, new PageHandler(std::move(pages), &profile));
-  profile.installUrlSchemeHandler(kFileScheme, new FileHandler(memory, &profile));
+}
+
+void install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory, Tasks& tasks) {
+  profile.installUrlSchemeHandler(kFileScheme, new FileHandler(memory, tasks, &profile));
 }
 
 std::string shared_page_host() {

@@ -8,14 +8,19 @@
 
 class QWebEngineProfile;
 
+namespace korvo {
+class Tasks;
+}
+
 // "korvo://" serves the embedded pages; "korvo-file" lets them show files and pictures.
 namespace korvo {
 
 // Must come before the QApplication.
 void register_schemes();
 
-void install_scheme_handlers(QWebEngineProfile& profile, AssetTable pages,
-                             const MemoryFiles& memory);
+void install_page_handler(QWebEngineProfile& profile, AssetTable pages);
+// Files are opened on the workers of `tasks`.
+void install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory, Tasks& tasks);
 
 // The engine gives each host of the page scheme one renderer process. The pages that live as long
 // as the application share the first; every other window has a host, and so a process, of its own,

@@ -122,14 +122,15 @@ WebEngine::WebEngine(const char* program, AssetTable pages)
   // Off the record: everything worth keeping is in the settings store.
   profile_ = std::make_unique<QWebEngineProfile>();
   auto& settings = *profile_->settings();
-  settings.setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
-  // The engine grants the asynchronous clipboard interface only with both.
-  settings.setAttribute(QWebEngineSettings::JavascriptCanPaste, true);
+  // Pages write the clipboard through the back end; reading it would show any page what another
+  // program copied.
+  settings.setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+  settings.setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
   settings.setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
   settings.setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
   settings.setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
   settings.setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-  install_scheme_handlers(*profile_, std::move(pages), memory_files_);
+  install_page_handler(*profile_, std::move(pages));
 }
 
 WebEngine::~WebEngine() = default;

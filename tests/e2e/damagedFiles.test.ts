@@ -77,7 +77,9 @@ describe('pictures and videos', async () => {
     await expect(save(file, '')).rejects.toThrow('预览图片打开失败');
     await expect(save(good, asMask(bytes))).rejects.toThrow('画板图片打开失败');
     expect(await app.invoke('overlay_image_event', { path: file, maskData: asMask(png) })).toBe('');
-    await app.invoke('show_pin_window', { label: 'pin_panel_damaged', imgUrl: file });
+    await expect(
+      app.invoke('show_pin_window', { label: 'pin_panel_damaged', imgUrl: file }),
+    ).rejects.toThrow('图片打开失败');
     expect(await app.windowLabels()).not.toContain('pin_panel_damaged');
     expect([readFileSync(file), readFileSync(good)]).toEqual([bytes, png]);
   });
@@ -123,6 +125,15 @@ describe('pictures and videos', async () => {
     expect(await openInEditor(realPath)).toMatchObject({ success: false });
     expect(readFileSync(realPath)).toEqual(bytes);
     expect(readdirSync(app.path('ScreenRecordings'))).toEqual([]);
+  });
+
+  test('a video that ffmpeg takes but the engine cannot play says so in the editor', async () => {
+    const realPath = put('mpeg4.mp4', await makeClip('mpeg4.mp4', '-c:v', 'mpeg4'));
+    await app.invoke('open_recording_edit_window', { format: 'mp4', realPath });
+    const editor = await app.window('video_crop_window_');
+    await editor.find('这个视频的编码无法在编辑器中播放，请换一个视频');
+    await app.invoke('close_panel', { label: editor.label });
+    await editor.gone();
   });
 
   test.each([

@@ -140,6 +140,14 @@ describe('with a static host', async () => {
     expect(readFileSync(app.path('Wrappers/DellXPS.png'))).toEqual(frame);
   });
 
+  test('a cached picture of other proportions than its device is dropped and fetched anew', async () => {
+    mkdirSync(app.path('Wrappers'), { recursive: true });
+    writeFileSync(app.path('Wrappers/DellXPS.png'), Picture.solid(1, 1, RED).encode());
+    const picture = await copied(desktop, app, () => choose(app, 'DellXPS.png'));
+    expect(picture.differences(Picture.solid(1900, 1130, GREEN))).toBe(0);
+    expect(readFileSync(app.path('Wrappers/DellXPS.png'))).toEqual(frame);
+  });
+
   test('a failed download is reported, caches nothing, and the chooser opens again', async () => {
     await expect(choose(app, 'Dell.png')).rejects.toThrow('模型图片下载失败');
     await app.toast('模型图片下载失败');

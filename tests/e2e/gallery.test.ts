@@ -173,6 +173,37 @@ test('a missing file loses its tile, but not while the whole folder is away', as
   await expect.poll(() => tileNames(home)).not.toContain(missing.name);
 });
 
+test('a delete never claims a file that a move of the gallery kept', async () => {
+  const moved = desktop.path('Moved');
+  const into = (folder: string, item: SavedItem) => join(folder, basename(item.source));
+  // Deletes that arrive while the files are on their way, as 保存设置 sends them.
+  const items = older.slice(3, 13);
+  const [, ...answers] = await Promise.all([
+    app.invoke('migrate_files_to_custom_path', { targetPath: moved }),
+    ...items.map((item) =>
+      app.invoke('safe_remove_file', { filePath: item.source }).then(
+        () => true,
+        () => false,
+      ),
+    ),
+  ]);
+  const kept = items.map(
+    (item) => existsSync(into(disk.folder, item)) || existsSync(into(moved, item)),
+  );
+  expect(kept).toEqual(answers.map((removed) => !removed));
+
+  // And one confirmed after a move that began while the question was open.
+  const asked = older[2];
+  await home.page.reload();
+  await home.find({ css: tileOf(asked) });
+  await choose({ ...asked, source: into(moved, asked) }, '删除');
+  await home.find('确认删除');
+  expect(await app.invoke('migrate_files_to_custom_path', { targetPath: disk.folder })).toBe(true);
+  await home.click('确定');
+  await home.find('删除文件失败');
+  expect(existsSync(asked.source)).toBe(true);
+});
+
 test('a hidden window gains no tiles from the captures saved meanwhile, and shows the newest', async () => {
   const loaded = (await tileNames(home)).length;
   const before = disk.thumbnailNames();

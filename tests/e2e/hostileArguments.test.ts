@@ -48,10 +48,12 @@ async function closeWindows() {
   }
 }
 
-async function dismissDialog() {
+/** Closes the dialog that the request opens, unless the request is refused without one. */
+async function dismissDialog(answered: () => boolean) {
   const isDialog = async () =>
     (await desktop.screen.focusedWindow())?.role.match(/^(|QFileDialog)$/);
-  await until('the dialog', isDialog);
+  await until('the dialog or the refusal', async () => answered() || isDialog());
+  if (answered()) return;
   await until('the dialog to close', async () => {
     await desktop.press('Escape');
     return !(await isDialog());
@@ -82,7 +84,9 @@ const cancelRecording = () => refusal('cancel_screen_recording_event', {});
 
 /** What a command needs in order to get past its first check, and how what it began is ended. */
 type Circumstances = Partial<
-  Record<'first' | 'before' | 'during' | 'after' | 'last', () => unknown>
+  Record<'first' | 'before' | 'after' | 'last', () => unknown> & {
+    during: (answered: () => boolean) => unknown;
+  }
 >;
 
 const CIRCUMSTANCES: Record<string, Circumstances> = {
@@ -166,7 +170,11 @@ test.each(table.filter(([name]) => name !== 'exit_app'))(
     await first?.();
     for (const args of [...variants, { ...sound, unknown: 'ignored' }]) {
       await before?.();
-      const [error] = await Promise.all([refusal(name, args), during?.()]);
+      let answered = false;
+      const request = refusal(name, args).finally(() => {
+        answered = true;
+      });
+      const [error] = await Promise.all([request, during?.(() => answered)]);
       expect(error).not.toMatch(/^Command .* not (found|allowed)|std::|filesystem error/);
       await after?.();
       if (!first) await closeWindows();

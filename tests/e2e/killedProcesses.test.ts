@@ -196,10 +196,13 @@ test('being told to end in the middle of everything leaves no process and no hal
 
 test('a kill in mid-export keeps the recording for the next start, which leaves no half file', async () => {
   await beginAfresh();
-  // A store this large takes long enough to write that a kill can land in the middle.
-  const killed = await launch(desktop, { store: { filler: 'x'.repeat(30_000_000) } });
+  // A store this large takes long enough to write that a kill can land in the middle. Each value
+  // stays within what one setting may hold, and all within what the file may.
+  const fillers = Array.from({ length: 14 }, (_, index) => `filler_${index}`);
+  const store = Object.fromEntries(fillers.map((key) => [key, 'x'.repeat(1_000_000)]));
+  const killed = await launch(desktop, { store });
   const { outputPath } = await stallExport(killed);
-  killed.invoke('store.set', { key: 'filler', value: 'y'.repeat(30_000_000) }).catch(() => {});
+  killed.invoke('store.set', { key: 'filler_0', value: 'y'.repeat(1_000_000) }).catch(() => {});
   await until('the store to be half written', () => halfWritten(killed.path()).length > 0, {
     interval: 1,
   });
@@ -209,7 +212,7 @@ test('a kill in mid-export keeps the recording for the next start, which leaves 
   const { again, editor } = await restartAndFindTheTake();
   expect([...halfWritten(gallery), ...halfWritten(again.path())]).toEqual([]);
   expect(readdirSync(outputPath)).toContain('record.mp4');
-  await again.invoke('store.delete', { key: 'filler' });
+  for (const key of fillers) await again.invoke('store.delete', { key });
   await proveTheTakeIsNotKeptForEver(again, editor.label);
 });
 

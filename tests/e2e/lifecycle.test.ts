@@ -96,7 +96,8 @@ test('a start at login stays hidden, a second launch changes nothing, and exit l
 test('being killed while the settings are written never breaks them', async () => {
   for (let round = 0; round < 3; round++) {
     const app = await launch(desktop, { args: ['--autostart'] });
-    await app.set({ ballast: 'x'.repeat(2_000_000) });
+    // Long to write, in values that each stay within what one setting may hold.
+    await app.set(Object.fromEntries(['a', 'b'].map((key) => [`ballast_${key}`, 'x'.repeat(1e6)])));
     await app.main.page.evaluate(
       `setInterval(() => korvo.invoke('switch_color_picker_mode', { mode: '' + Math.random() }))`,
     );

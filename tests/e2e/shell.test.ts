@@ -159,18 +159,30 @@ test('a foreign page gets into no window, and reaches neither the bridge nor a f
   expect(await page.evaluate(() => location.href)).toBe(own);
   expect(site.requests).toEqual([]);
 
-  // A sandboxed frame is the one way to run a script of another origin at all.
-  const html = await (await fetch(site.origin)).text();
-  await page.evaluate(
-    (srcdoc) => {
-      const frame = Object.assign(document.createElement('iframe'), { srcdoc });
-      frame.sandbox.add('allow-scripts');
-      document.body.append(frame);
-    },
-    html.replace('/report', `${site.origin}/report`),
+  // A sandboxed frame has an origin of its own. Our pages' policy runs no script that markup
+  // brings, there either, so the debugger runs one in it as an intruder would.
+  await page.evaluate(() => {
+    const frame = Object.assign(document.createElement('iframe'), {
+      srcdoc: '<p>frame</p>',
+      name: 'intruder',
+    });
+    frame.sandbox.add('allow-scripts');
+    document.body.append(frame);
+  });
+  const frame = await until('the frame', () => page.frames().find((f) => f.name() === 'intruder'));
+  const read = await frame.evaluate(
+    (address) =>
+      new Promise<string>((resolve) => {
+        type Bridge = { korvo?: { invoke: (name: string, args: object) => Promise<unknown> } };
+        (window as Bridge).korvo?.invoke('store.set', { key: 'intruder', value: true });
+        const request = new XMLHttpRequest();
+        request.onloadend = () => resolve(`${origin} read:${request.responseText}`);
+        request.open('GET', address);
+        request.send();
+      }),
+    `korvo-file://localhost${secret}`,
   );
-  const report = await until('the intruder', () => site.requestsTo('/report')[0]);
-  expect(report.body.toString()).toBe('read:');
+  expect(read).toBe('null read:');
   expect(await app.setting('intruder')).toBeUndefined();
 });
 
@@ -218,7 +230,9 @@ test('a picture outside the folders of the pages is neither read, pinned nor sav
   expect(await overlaid(ownCopy)).not.toBe('');
   expect(await overlaid(picture)).toBe('');
 
-  await app.invoke('show_pin_window', { label: 'pin_panel_outside', imgUrl: picture });
+  await expect(
+    app.invoke('show_pin_window', { label: 'pin_panel_outside', imgUrl: picture }),
+  ).rejects.toThrow('图片打开失败');
   await app.logged(`[show_pin_window] 打开图片失败: forbidden path: ${picture}`);
   expect(await app.windowLabels()).not.toContain('pin_panel_outside');
 

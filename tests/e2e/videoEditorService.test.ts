@@ -15,6 +15,8 @@ const FONTS = [
   { name: '思源黑体', weights: ['Regular'], path: 'missing.ttf' },
   { name: 'Mono', weights: ['Light', 'Bold'], weightType: 'Multiple', value: 'M', suffix: 'ttf' },
   { name: 'Mono2', weights: ['Regular'], path: 'mono2.ttf' },
+  { name: 'Mono3', weights: ['Regular'], path: 'mono3.ttf' },
+  { name: 'Broken', weights: ['Regular'], path: 'broken.ttf' },
 ];
 
 const gradient = { angle: 0, startColor: '#00ff00', endColor: '#0000ff' };
@@ -62,6 +64,8 @@ service.serve({
 });
 routes['GET /ai-screenshot/static/fonts/ttf/M-Light.ttf'] = () => monospace;
 routes['GET /ai-screenshot/static/fonts/ttf/mono2.ttf'] = () => monospace;
+routes['GET /ai-screenshot/static/fonts/ttf/mono3.ttf'] = () => monospace;
+routes['GET /ai-screenshot/static/fonts/ttf/broken.ttf'] = () => 'no font at all';
 routes['GET /stickers/*'] = () => STICKER;
 routes['GET /stickers/cut.png'] = (_, response) => {
   response.writeHead(200, { 'Content-Length': STICKER.length });
@@ -133,6 +137,22 @@ test('a font that cannot be kept is used all the same', async () => {
   writeFileSync(folder, 'in the way of the font folder');
   await addInFont('llllllllll', 'Mono2');
   await app.logged('创建字体目录失败:');
+  await editor.click('删除');
+});
+
+test('a cached font that is no font is fetched anew, and a download that is none is said so', async () => {
+  const folder = app.path('Assets', 'ttf');
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(`${folder}/mono3.ttf`, 'a damaged download');
+  await addInFont('mmmmmmmmmm', 'Mono3');
+  expect(readFileSync(`${folder}/mono3.ttf`)).toEqual(monospace);
+
+  // The chosen text's font, in the side panel.
+  await editor.click('Mono3');
+  await editor.click('Broken');
+  await editor.find('字体 Broken 加载失败');
+  expect(existsSync(`${folder}/broken.ttf`)).toBe(false);
   await editor.click('删除');
 });
 

@@ -81,6 +81,20 @@ Result<std::vector<Path>> list_thumbnails(const Path& thumbnails) {
   return entries;
 }
 
+Result<> remove_from_gallery(const GalleryLocation& gallery, const Path& file) {
+  std::vector<Path> places =
+      gallery.folder.empty() ? gallery.own_folders : std::vector<Path>{gallery.folder};
+  places.push_back(gallery.thumbnails);
+  const auto is_kept_in = [&](const Path& place) { return is_within(file, place); };
+  if (!path_exists(file) && std::ranges::none_of(places, is_kept_in)) {
+    return fail("删除文件失败: 文件已移到{}，请刷新后重试", gallery.folder);
+  }
+  return safe_remove_file(file).and_then([&]() -> Result<> {
+    if (path_exists(file)) return fail("删除文件失败: 文件仍在");
+    return {};
+  });
+}
+
 Result<Pruning> prune_thumbnails(const GalleryLocation& gallery) {
   return list_thumbnails(gallery.thumbnails).map([&](const std::vector<Path>& thumbnails) {
     Pruning pruning{.checked = thumbnails.size()};

@@ -36,6 +36,11 @@ struct Pruning {
 // Removes the thumbnails whose files are gone. With a folder out of reach, nothing is known to be.
 Result<Pruning> prune_thumbnails(const GalleryLocation& gallery);
 
+// Removes a file, or a thumbnail, of the gallery. A file that is missing where the gallery keeps
+// none any more was moved away since it was listed, and is refused: the page would drop a file
+// that is still on the disk. One that is still there afterwards is a failure too.
+Result<> remove_from_gallery(const GalleryLocation& gallery, const Path& file);
+
 struct MoveProgress {
   std::size_t current = 0;
   std::size_t total = 0;

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "features/folders/file_moves.h"
 #include "features/folders/folder_check.h"
 
 namespace korvo::folders {
@@ -103,6 +104,16 @@ void GalleryFolder::reflash_screenshots(Reply<> reply) {
     context_.tasks.run([gallery = location()] { return prune_thumbnails(gallery); },
                        [announce, reply, finished](Result<Pruning> pruning) {
                          reply(pruning.map(announce));
+                         finished();
+                       });
+  });
+}
+
+void GalleryFolder::remove(Path file, Reply<bool> reply) {
+  enqueue([this, file, reply](Tasks::Job finished) {
+    context_.tasks.run([file, gallery = location()] { return remove_from_gallery(gallery, file); },
+                       [reply, finished](Result<> removed) {
+                         reply(removed.map([] { return true; }));
                          finished();
                        });
   });

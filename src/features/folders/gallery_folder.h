@@ -31,6 +31,11 @@ class GalleryFolder {
 
   void reflash_screenshots(Reply<> reply);
 
+  // Deletes a file of the gallery once no move is under way, and answers true only when it is
+  // gone. A file that is missing from where the gallery keeps none any more has been moved, not
+  // deleted: that is refused.
+  void remove(Path file, Reply<bool> reply);
+
  private:
   using Job = std::function<void(Tasks::Job finished)>;
 

@@ -16,7 +16,7 @@ namespace {
 constexpr char kManualFolderKey[] = "manual_save_path";
 
 Result<> open_folder(const Path& folder) {
-  const auto made = resolve(folder).and_then(make_folder);
+  const auto made = resolve(folder).and_then([](const Path& found) { return make_folder(found); });
   if (!made) return fail("文件夹不存在且创建失败: {}", made.error());
   return platform::open_with_desktop(folder).map_error(
       [](const std::string& error) { return "无法打开文件夹: " + error; });
@@ -68,9 +68,8 @@ void SaveFolders::add_commands(Commands& commands) {
   commands.sync("open_file_with_system", {"filePath"},
                 [](Path file) { return folder_open_result(open_file_with_system(file)); });
 
-  commands.async("safe_remove_file", {"filePath"}, [this](Reply<bool> reply, Path file) {
-    context_.tasks.run([file] { return safe_remove_file(file).map([] { return true; }); }, reply);
-  });
+  commands.async("safe_remove_file", {"filePath"},
+                 [this](Reply<bool> reply, Path file) { gallery_.remove(file, reply); });
 }
 
 Path SaveFolders::manual_save_path() const {

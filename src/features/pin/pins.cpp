@@ -44,6 +44,9 @@ void Pins::open_over(PhysicalRect selection, const Path& file) {
 }
 
 void Pins::show_pin_window(const std::string& label, const Path& file, Reply<> reply) {
+  // A label is kept, listed and logged for as long as the window lives.
+  constexpr std::size_t kMaxLabelBytes = 8192;
+  if (label.size() > kMaxLabelBytes) return reply(fail("[show_pin_window] 窗口标签过长"));
   log::info("[show_pin_window] 创建 Pin 窗口: {}", label);
   if (context_.windows.find(label)) {
     log::info("[show_pin_window] Pin 窗口已存在，显示窗口: {}", label);
@@ -56,13 +59,13 @@ void Pins::show_pin_window(const std::string& label, const Path& file, Reply<> r
         return scope.check(file).and_then(imaging::load).map(&imaging::Image::size);
       },
       [=, this](Result<PhysicalSize> size) {
-        if (size) {
-          const platform::Monitor monitor = platform::current_layout(context_.display).primary();
-          context_.windows.build(WindowKind::kPin,
-                                 {.label = label, .bounds = window_centered(*size, monitor)});
-        } else {
+        if (!size) {
           log::error("[show_pin_window] 打开图片失败: {}", size.error());
+          return reply(fail("图片打开失败"));
         }
+        const platform::Monitor monitor = platform::current_layout(context_.display).primary();
+        context_.windows.build(WindowKind::kPin,
+                               {.label = label, .bounds = window_centered(*size, monitor)});
         reply({});
       });
 }

@@ -26,6 +26,7 @@ struct EditorWindow::State {
   std::string label;
   bool page_loaded = false;
   std::optional<Json> data{};
+  std::stop_source closed{};
 
   void send_when_both_are_ready() const {
     if (page_loaded && data) registry.emit_to(label, "video_crop_data", *data);
@@ -35,7 +36,12 @@ struct EditorWindow::State {
 EditorWindow::EditorWindow(Context& context, std::function<void(EditorWindow)> on_loaded) {
   Window& window = context.windows.build(WindowKind::kVideoCrop);
   state_ = std::make_shared<State>(State{context.registry, window.label()});
+  window.on_closed([state = state_] { state->closed.request_stop(); });
   await_page(window, std::move(on_loaded));
+}
+
+std::stop_token EditorWindow::stop_token() const {
+  return state_->closed.get_token();
 }
 
 void EditorWindow::await_page(Window& window, std::function<void(EditorWindow)> on_loaded) const {

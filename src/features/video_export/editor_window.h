@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "base/result.h"
@@ -23,6 +24,9 @@ class EditorWindow {
 
   // The page gets the recording, or the news of a failure, as soon as it is ready.
   void deliver(Result<EditableRecording> recording) const;
+
+  // Requested when the window closes, so that the work done for it ends with it.
+  std::stop_token stop_token() const;
 
  private:
   struct State;

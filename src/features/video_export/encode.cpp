@@ -18,10 +18,11 @@ ffmpeg::Arguments mp4_arguments() {
   return arguments;
 }
 
-Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& output) {
+Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& output,
+                  std::stop_token stop) {
   arguments.insert(arguments.begin(), {"-y", "-v", "error"});
   arguments.push_back(output.string());
-  const auto outcome = ffmpeg::run(ffmpeg, std::move(arguments));
+  const auto outcome = ffmpeg::run(ffmpeg, std::move(arguments), std::move(stop));
   if (!outcome) return fail(outcome.error());
   if (outcome->succeeded()) return {};
   log::error("FFmpeg 错误: {}", outcome->error_output);
@@ -29,9 +30,11 @@ Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& o
 }
 
 Result<ffmpeg::Seconds> encode(const Path& ffmpeg, const ffmpeg::Arguments& arguments,
-                               const Path& video, ffmpeg::Seconds length) {
+                               const Path& video, ffmpeg::Seconds length, std::stop_token stop) {
   PendingFile pending(video);
-  if (const auto ran = run_into(ffmpeg, arguments, pending.path()); !ran) return fail(ran.error());
+  if (const auto ran = run_into(ffmpeg, arguments, pending.path(), std::move(stop)); !ran) {
+    return fail(ran.error());
+  }
   const auto written = ffmpeg::verify_video(ffmpeg, pending.path(), length * kLeastShareOfLength);
   if (!written) return written;
   return pending.commit().map([&] { return *written; });

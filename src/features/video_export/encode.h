@@ -8,11 +8,14 @@ namespace korvo::video_export {
 ffmpeg::Arguments mp4_arguments();
 
 // Runs ffmpeg with `output` as its last argument. What it says of a failure goes to the log.
-Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& output);
+// It is ended when `stop` is requested.
+Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& output,
+                  std::stop_token stop = {});
 
 // The same for a video of about `length`, which appears under its name only once it is verified.
 // Answers its real length.
 Result<ffmpeg::Seconds> encode(const Path& ffmpeg, const ffmpeg::Arguments& arguments,
-                               const Path& video, ffmpeg::Seconds length);
+                               const Path& video, ffmpeg::Seconds length,
+                               std::stop_token stop = {});
 
 }  // namespace korvo::video_export

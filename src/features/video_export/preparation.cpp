@@ -11,11 +11,12 @@
 namespace korvo::video_export {
 namespace {
 
-Result<ffmpeg::Seconds> convert_gif(const Path& ffmpeg, const Path& gif, const Path& record) {
+Result<ffmpeg::Seconds> convert_gif(const Path& ffmpeg, const Path& gif, const Path& record,
+                                    std::stop_token stop) {
   ffmpeg::Arguments arguments = ffmpeg::input_file(gif, "gif");
   ffmpeg::append(arguments, {"-vf", fmt::format("fps=30,{},setsar=1", kEvenSizeFilter)});
   ffmpeg::append(arguments, mp4_arguments());
-  const auto duration = encode(ffmpeg, arguments, record, {});
+  const auto duration = encode(ffmpeg, arguments, record, {}, std::move(stop));
   if (!duration) return fail("转换 GIF 到视频失败: {}", duration.error());
   return duration;
 }
@@ -30,8 +31,8 @@ Result<ffmpeg::Seconds> copy_mp4(const Path& ffmpeg, const Path& mp4, const Path
 }  // namespace
 
 Result<EditableRecording> prepare_recording_for_edit(const Path& ffmpeg, const Path& saved,
-                                                     const Path& folder,
-                                                     const std::string& format) {
+                                                     const Path& folder, const std::string& format,
+                                                     std::stop_token stop) {
   if (format != "gif" && format != "mp4") return fail("无效的视频格式: {}", format);
   // ffmpeg would take anything but an absolute path for a protocol.
   if (!resolve(saved) || !is_file(saved)) return fail("视频文件不存在: {}", saved);
@@ -41,7 +42,7 @@ Result<EditableRecording> prepare_recording_for_edit(const Path& ffmpeg, const P
 
   const Path record = folder / names_of(PlayOrder::kNormal).file;
   const auto duration =
-      format == "gif" ? convert_gif(ffmpeg, saved, record) : copy_mp4(ffmpeg, saved, record);
+      format == "gif" ? convert_gif(ffmpeg, saved, record, stop) : copy_mp4(ffmpeg, saved, record);
   if (!duration) return fail(duration.error());
   // First, because a video without a readable picture would fail slowly, cover by cover.
   const auto size = ffmpeg::get_video_dimensions(ffmpeg, record);

@@ -78,8 +78,8 @@ void VideoExport::open_recording_edit_window(const std::string& format, const Pa
   }
 
   const Path folder = context_.folders.recordings() / std::to_string(unique_timestamp_ms());
-  const auto prepare = [ffmpeg = sidecar_.path(), saved, folder, format] {
-    auto recording = prepare_recording_for_edit(ffmpeg, saved, folder, format);
+  const auto prepare = [ffmpeg = sidecar_.path(), saved, folder, format](std::stop_token stop) {
+    auto recording = prepare_recording_for_edit(ffmpeg, saved, folder, format, std::move(stop));
     if (recording) {
       log::info("[open_recording_edit_window] recording -> mp4 成功");
     } else {
@@ -89,7 +89,8 @@ void VideoExport::open_recording_edit_window(const std::string& format, const Pa
     return recording;
   };
   EditorWindow(context_, [this, prepare](const EditorWindow& editor) {
-    context_.tasks.run(prepare, std::bind_front(&EditorWindow::deliver, editor));
+    context_.tasks.run([prepare, closed = editor.stop_token()] { return prepare(closed); },
+                       std::bind_front(&EditorWindow::deliver, editor));
   });
 }
 

@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/descriptor.h"
+
 namespace korvo::platform {
 namespace {
 
@@ -25,25 +27,6 @@ constexpr int kSignalExitBase = 128;
 std::string error_text(int number) {
   return std::generic_category().message(number);
 }
-
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int number) : number_(number) {}
-  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(number_, other.number_);
-    return *this;
-  }
-  ~Descriptor() {
-    if (number_ >= 0) close(number_);
-  }
-
-  int get() const { return number_; }
-
- private:
-  int number_ = -1;
-};
 
 // A socket pair rather than a pipe, because only a socket can be written without risking SIGPIPE.
 struct Channel {

@@ -50,7 +50,9 @@ class XdgLoginItem final : public LoginItem {
                                     "Name={}\n"
                                     "Exec={} {}\n"
                                     "Terminal=false\n",
-                                    kProductName, exec_argument(program.string()), argument));
+                                    kProductName, exec_argument(program.string()), argument),
+                        // What starts at login is written by its owner alone.
+                        Access::kOthersRead);
   }
 
   Result<> disable() override { return remove_file(entry_); }

@@ -1,9 +1,18 @@
+#include <algorithm>
+#include <array>
+
 #include "base/log.h"
 #include "platform/system.h"
 #include "shell/dialogs.h"
 #include "shell/services/services.h"
 
 namespace korvo {
+namespace {
+
+constexpr std::size_t kMaxMessageBytes = 4096;
+constexpr std::size_t kMaxLabelBytes = 256;
+
+}  // namespace
 
 template <>
 struct Decoder<FileFilter> {
@@ -32,6 +41,14 @@ void add_desktop_services(Commands& commands, WindowRegistry& windows, FileScope
   commands.async("dialog.ask", {"message", "title", "kind", "okLabel", "cancelLabel"},
                  [&](Reply<bool> reply, Caller caller, std::string message, Text title, Text kind,
                      Text ok_label, Text cancel_label) {
+                   // The toolkit lays out a long text on the main thread, for seconds.
+                   const bool too_long =
+                       message.size() > kMaxMessageBytes ||
+                       std::ranges::any_of(std::array{&title, &ok_label, &cancel_label},
+                                           [](const Text* text) {
+                                             return text->value_or("").size() > kMaxLabelBytes;
+                                           });
+                   if (too_long) return reply(fail("The question is too long to ask"));
                    ask(windows.find(caller.label),
                        {title.value_or(""), message, kind == "warning", ok_label.value_or(""),
                         cancel_label.value_or("")},

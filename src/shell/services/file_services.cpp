@@ -5,8 +5,10 @@
 namespace korvo {
 namespace {
 
+constexpr Links kChecked = Links::kRefused;
+
 Result<Json> describe_folder(const Path& folder) {
-  return list_folder(folder).map([](const std::vector<Path>& paths) {
+  return list_folder(folder, kChecked).map([](const std::vector<Path>& paths) {
     Json entries = Json::array();
     for (const Path& path : paths) {
       std::error_code unreadable;
@@ -21,7 +23,23 @@ Result<Json> describe_folder(const Path& folder) {
 
 Result<> make_one_folder(const Path& folder) {
   if (!is_folder(folder.parent_path())) return fail("No such folder: {}", folder.parent_path());
-  return make_folder(folder);
+  return make_folder(folder, kChecked);
+}
+
+Result<> make_folders(const Path& folder) {
+  return make_folder(folder, kChecked);
+}
+
+Result<> remove_one(const Path& path) {
+  return remove_file(path, kChecked);
+}
+
+Result<> remove_all(const Path& path) {
+  return remove_tree(path, kChecked);
+}
+
+Result<std::string> read_checked(const Path& file) {
+  return read_file(file, kChecked);
 }
 
 }  // namespace
@@ -40,27 +58,31 @@ void add_file_services(Commands& commands, const FileScope& scope, Clipboard& cl
                  [=](Reply<Json> reply, Path path) { in_scope(reply, path, describe_folder); });
   commands.async("fs.mkdir", {"path", "recursive"},
                  [=](Reply<> reply, Path path, std::optional<bool> recursive) {
-                   in_scope(reply, path, recursive.value_or(false) ? make_folder : make_one_folder);
+                   in_scope(reply, path,
+                            recursive.value_or(false) ? make_folders : make_one_folder);
                  });
   commands.async("fs.remove", {"path", "recursive"},
                  [=](Reply<> reply, Path path, std::optional<bool> recursive) {
-                   in_scope(reply, path, recursive.value_or(false) ? remove_tree : remove_file);
+                   in_scope(reply, path, recursive.value_or(false) ? remove_all : remove_one);
                  });
   commands.async("fs.read_file", {"path"}, [=](Reply<std::string> reply, Path path) {
-    in_scope(reply, path, [](const Path& file) { return read_file(file).map(to_base64); });
+    in_scope(reply, path, [](const Path& file) { return read_checked(file).map(to_base64); });
   });
   commands.async("fs.write_file", {"path", "data"},
                  [=](Reply<> reply, Path path, std::string data) {
                    in_scope(reply, path, [data = std::move(data)](const Path& file) {
-                     return from_base64(data).and_then(
-                         [&](const std::string& bytes) { return replace_file(file, bytes); });
+                     return from_base64(data).and_then([&](const std::string& bytes) {
+                       return replace_file(file, bytes, Access::kDefault, kChecked);
+                     });
                    });
                  });
+  commands.sync("clipboard.write_text", {"text"},
+                [&clipboard](std::string text) { return clipboard.write_text(text); });
   commands.async("clipboard.write_image", {"path"}, [=, &clipboard](Reply<> reply, Path png_file) {
     const auto write = [reply, &clipboard](Result<std::string> png) {
       reply(png.and_then([&](const std::string& bytes) { return clipboard.write_png(bytes); }));
     };
-    in_scope(write, png_file, read_file);
+    in_scope(write, png_file, read_checked);
   });
 }
 

@@ -44,7 +44,8 @@ TEST(Commands, FailuresAndExceptionsBecomeRejections) {
   commands.async("fails", {}, [](Reply<int> reply) { reply(fail("failed")); });
   commands.async("succeeds", {}, [](Reply<> reply) { reply({}); });
 
-  EXPECT_EQ(call(commands, "throws", "{}"), "thrown");
+  // The library's words go to the log, not to the page.
+  EXPECT_EQ(call(commands, "throws", "{}"), "Command throws failed");
   EXPECT_EQ(call(commands, "fails", "{}"), "failed");
   EXPECT_EQ(call(commands, "succeeds", "null"), "null");
 }

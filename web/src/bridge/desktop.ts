@@ -40,8 +40,9 @@ export const recordings = {
   clean: () => shell().invoke('recordings.clean', {}),
 };
 
-/** Text goes through `navigator.clipboard`. */
+/** Pages write the clipboard only through the back end, and cannot read it. */
 export const clipboard = {
+  writeText: (text: string) => shell().invoke('clipboard.write_text', { text }),
   writeImageFile: (path: string) => shell().invoke('clipboard.write_image', { path }),
 };
 

@@ -33,6 +33,7 @@ struct BusyClipboard : Clipboard {
     content = png;
     return {};
   }
+  Result<> write_text(std::string_view) override { return fail("unexpected"); }
   Result<> write_file(const Path&) override { return fail("unexpected"); }
 };
 

@@ -1,4 +1,5 @@
 import { useEffect, useRef, useState } from 'react';
+import { clipboard } from '@/bridge';
 
 const CONFIRMATION_MS = 2000;
 
@@ -10,7 +11,7 @@ export function useCopy() {
 
   async function copy(text: string) {
     if (!text) return;
-    await navigator.clipboard.writeText(text);
+    await clipboard.writeText(text);
     setCopied(true);
     clearTimeout(timer.current);
     timer.current = window.setTimeout(() => setCopied(false), CONFIRMATION_MS);

@@ -56,7 +56,9 @@ export async function pinItem(item: GalleryItem) {
   if (refusedWhileMigrating()) return;
   trackEvent({ event_name: 'pin_image', content: { from: 'home_pin' } });
   if (await sourceIsMissing(item)) return;
-  await invoke('show_pin_window', { label: pinLabel(item.fileName), imgUrl: item.rootPath });
+  await invoke('show_pin_window', { label: pinLabel(item.fileName), imgUrl: item.rootPath }).catch(
+    reportFailure('贴图失败，图片已损坏'),
+  );
 }
 
 export function deleteItem(item: GalleryItem) {
@@ -77,6 +79,10 @@ export function deleteItem(item: GalleryItem) {
     cancelText: '取消',
     centered: true,
     width: 320,
-    onOk: () => removeItem(item).then(onRemoved, reportFailure('删除文件失败')),
+    // The gallery may have begun to move, or have moved, while the question was open.
+    onOk: () => {
+      if (refusedWhileMigrating('迁移中，请勿删除图片')) return;
+      return removeItem(item).then(onRemoved, reportFailure('删除文件失败'));
+    },
   });
 }

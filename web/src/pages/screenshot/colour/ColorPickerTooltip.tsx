@@ -1,5 +1,5 @@
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
-import { type ColorPickerMode, invoke, type Point, type Size } from '@/bridge';
+import { type ColorPickerMode, clipboard, invoke, type Point, type Size } from '@/bridge';
 import { isTypingInField, ToolType, useToolBarStore } from '@/editor';
 import {
   contains,
@@ -31,7 +31,7 @@ function usePointer(): Point | null {
 }
 
 async function copyColour(value: string): Promise<void> {
-  await navigator.clipboard.writeText(value);
+  await clipboard.writeText(value);
   trackEvent({ event_name: 'get_color', content: { from: 'get_color' } });
   await closePanel();
 }

@@ -11,7 +11,7 @@ export function Player() {
   const size = useVideoStore(useShallow(renderSize));
   const hasVideo = useVideoStore((video) => video.totalDuration > 0);
   const { source, covers } = useVariant();
-  const { videoProps, playing, seek } = usePlayback();
+  const { videoProps, playing, seek, unplayable } = usePlayback();
 
   return (
     <section
@@ -22,6 +22,11 @@ export function Player() {
         <video {...videoProps} src={source} preload="auto" className="h-full w-full object-fill" />
         <Board />
       </div>
+      {unplayable && (
+        <p className="absolute inset-x-0 top-1/2 -translate-y-1/2 text-center text-sm text-black/60 dark:text-white/70">
+          这个视频的编码无法在编辑器中播放，请换一个视频
+        </p>
+      )}
       <div className="absolute bottom-6 left-[43px] flex h-[52px] w-[840px] items-center rounded-xl bg-black/60 pr-2 backdrop-blur">
         <button
           type="button"

@@ -1,4 +1,4 @@
-import { type SyntheticEvent, useEffect, useRef } from 'react';
+import { type SyntheticEvent, useEffect, useRef, useState } from 'react';
 import { reportFailure } from '@/ui/reportFailure';
 import { useExportSettings, useVideoStore } from '../stores';
 import { timeAt } from './trim';
@@ -38,6 +38,8 @@ function playTrimmed(video: HTMLVideoElement) {
 /** Keeps a video element and the stores in step. */
 export function usePlayback() {
   const ref = useRef<HTMLVideoElement>(null);
+  // Until another source loads: the engine may not play what ffmpeg took.
+  const [unplayable, setUnplayable] = useState(false);
   const playing = useVideoStore((video) => video.playing);
   const speed = useExportSettings((settings) => settings.speed);
 
@@ -51,15 +53,17 @@ export function usePlayback() {
   }, [speed]);
 
   function onLoadedMetadata({ currentTarget: video }: SyntheticEvent<HTMLVideoElement>) {
+    setUnplayable(false);
     useVideoStore.setState({ totalDuration: Number((video.duration || 0).toFixed(2)) });
     seekTo(video, useVideoStore.getState().trim.start);
   }
 
   function onError({ currentTarget: video }: SyntheticEvent<HTMLVideoElement>) {
     reportFailure('视频加载失败')(video.error?.message);
+    setUnplayable(true);
     useVideoStore.setState({ playing: false });
   }
 
   const seek = (percent: number) => ref.current && seekTo(ref.current, percent);
-  return { videoProps: { ref, onLoadedMetadata, onError }, playing, seek };
+  return { videoProps: { ref, onLoadedMetadata, onError }, playing, seek, unplayable };
 }

@@ -66,28 +66,39 @@ async function download(path: string): Promise<Blob> {
   return response.blob();
 }
 
-/** The cached file, or else the downloaded bytes, which are kept for next time where they can be. */
-async function fontSource(path: string): Promise<string | ArrayBuffer> {
-  await fs
-    .mkdir(dataPath('Assets', 'ttf'), { recursive: true })
-    .catch(logFailure('创建字体目录失败:'));
-  const cached = await findAsset('ttf', path);
-  if (cached) return `url("${fileUrl(cached)}")`;
-  const content = await download(path);
-  await keepAsset('ttf', path, content).catch(logFailure('保存字体文件失败:'));
-  return content.arrayBuffer();
+/** A face that the engine has read: bytes it cannot read as a font fail here. */
+async function readFace(font: FontDescriptor, weight: string, source: string | ArrayBuffer) {
+  return new FontFace(font.name, source, {
+    weight: String(weightNumber(weight)),
+    style: font.style || 'normal',
+    display: 'swap',
+  }).load();
 }
 
+/**
+ * From the cache, or else downloaded and kept for next time. A cached file that is no font is
+ * dropped and fetched anew, and a download is kept only once it has been read as a font.
+ */
 async function addFontFace(font: FontDescriptor, weight: string) {
   const path =
     font.weightType === 'Multiple' ? `${font.value}-${weight}.${font.suffix}` : font.path;
   if (!path) throw new Error('无效的字体文件路径');
-  const face = new FontFace(font.name, await fontSource(path), {
-    weight: String(weightNumber(weight)),
-    style: font.style || 'normal',
-    display: 'swap',
-  });
-  document.fonts.add(await face.load());
+  await fs
+    .mkdir(dataPath('Assets', 'ttf'), { recursive: true })
+    .catch(logFailure('创建字体目录失败:'));
+  const cached = await findAsset('ttf', path);
+  if (cached) {
+    const face = await readFace(font, weight, `url("${fileUrl(cached)}")`).catch((error) => {
+      console.error(`缓存的字体文件已损坏: ${path}`, error);
+      return null;
+    });
+    if (face) return void document.fonts.add(face);
+    await fs.remove(cached).catch(logFailure('删除损坏的字体文件失败:'));
+  }
+  const content = await download(path);
+  const face = await readFace(font, weight, await content.arrayBuffer());
+  await keepAsset('ttf', path, content).catch(logFailure('保存字体文件失败:'));
+  document.fonts.add(face);
 }
 
 const loadedFaces = new Map<string, Promise<void>>();
@@ -102,6 +113,6 @@ export async function loadFont(family: string, wantedWeight: string) {
   loadedFaces.set(key, loading);
   await loading.catch((error) => {
     loadedFaces.delete(key);
-    console.error(`加载字体 ${family} 失败:`, error);
+    reportFailure(`字体 ${family} 加载失败`)(error);
   });
 }

@@ -1,0 +1,289 @@
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { expect, test } from 'vitest';
+import { EXECUTABLE, IDENTIFIER, launch, startDesktop, until } from './harness';
+import { findProcesses } from './harness/process';
+
+const desktop = await startDesktop({ size: '1024x768', sound: false });
+const app = await launch(desktop, { args: ['--autostart'] });
+const logFile = app.path('logs', 'KorvoAI截图.log');
+
+test('no page can read what another program copied, and pages still write the clipboard', async () => {
+  await desktop.setClipboardText('a password copied elsewhere');
+  const read = await app.main.page.evaluate(async () => {
+    const field = document.createElement('textarea');
+    document.body.append(field);
+    field.focus();
+    const pasted = document.execCommand('paste');
+    const text = await navigator.clipboard.readText().catch(() => null);
+    field.remove();
+    return { pasted, field: field.value, text };
+  });
+  expect(read).toEqual({ pasted: false, field: '', text: null });
+
+  await app.invoke('clipboard.write_text', { text: '复制的文字' });
+  await expect.poll(() => desktop.clipboardText()).toBe('复制的文字');
+});
+
+test('markup laid into a page cannot run a script, from a file of the disk or inline', async () => {
+  const script = app.path('planted.js');
+  writeFileSync(script, 'window.planted = true;');
+  const outcome = await app.main.page.evaluate(async (address) => {
+    const loaded = new Promise<string>((resolve) => {
+      const element = document.createElement('script');
+      element.src = address;
+      element.onload = () => resolve('loaded');
+      element.onerror = () => resolve('refused');
+      document.head.append(element);
+    });
+    const holder = document.createElement('div');
+    holder.innerHTML = '<img src="korvo-file://localhost/nothing" onerror="window.inline = true">';
+    document.body.append(holder);
+    const result = await loaded;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    holder.remove();
+    const own = window as { planted?: boolean; inline?: boolean };
+    return { result, planted: own.planted ?? false, inline: own.inline ?? false };
+  }, `korvo-file://localhost${script}`);
+  expect(outcome).toEqual({ result: 'refused', planted: false, inline: false });
+  // The pages' own scripts still run.
+  expect(await app.main.has('截图')).toBe(true);
+});
+
+/** Sends `text` as a request's arguments, as the page's channel would, and returns the answer. */
+function sendRaw(name: string, text: string) {
+  return app.main.page.evaluate(
+    (name, text) =>
+      new Promise<unknown>((resolve) => {
+        type Transport = { send(text: string): void; onmessage: (event: { data: string }) => void };
+        const transport = (window as unknown as { qt: { webChannelTransport: Transport } }).qt
+          .webChannelTransport;
+        const pageOwn = transport.onmessage;
+        const id = 4242;
+        transport.onmessage = (event) => {
+          const message = JSON.parse(event.data);
+          if (message.type === 10 && message.id === 'raw-init') {
+            const methods: [string, number][] = message.data.bridge.methods;
+            const method = methods.find(([name]) => name === 'request')?.[1];
+            transport.send(
+              JSON.stringify({ type: 6, object: 'bridge', method, args: [id, name, text], id: 1 }),
+            );
+            return;
+          }
+          if (message.type === 1 && message.object === 'bridge') {
+            const answer = JSON.parse(message.args[0]);
+            if (answer.id === id) {
+              transport.onmessage = pageOwn;
+              resolve(answer.error ?? answer.value);
+            }
+          }
+          pageOwn(event);
+        };
+        transport.send(JSON.stringify({ type: 3, id: 'raw-init' }));
+      }),
+    name,
+    text,
+  );
+}
+
+test('malformed arguments are refused in our own words', async () => {
+  const frame = 'invalid args for command `close_panel`: not valid JSON';
+  expect(await sendRaw('close_panel', '{"label": ')).toBe(`${frame} at character 11`);
+  expect(await sendRaw('close_panel', '{"label": 1e309}')).toBe(
+    `${frame}: a number is out of range`,
+  );
+});
+
+test('a huge or many-lined text makes one short log line and a short answer', async () => {
+  const forged = 'x\r\n[2026-01-01 00:00:00] [ERROR] forged';
+  const huge = 'y'.repeat(10_000_000);
+  const before = statSync(logFile).size;
+  await app.invoke('log.write', { level: 'info', message: `${forged}${huge}` });
+  await app.logged('forged');
+  const added = statSync(logFile).size - before;
+  expect(added).toBeLessThan(5000);
+  expect(readFileSync(logFile, 'utf8')).not.toMatch(/^\[2026-01-01 00:00:00\] \[ERROR\] forged/m);
+  expect(readFileSync(logFile, 'utf8')).toContain('x\\r\\n[2026-01-01 00:00:00] [ERROR] forged');
+
+  for (const [name, args] of [
+    ['opener.open_url', { url: `gopher://${huge}` }],
+    ['fs.read_file', { path: `/${huge}` }],
+  ] as const) {
+    const error = await app.invoke(name, args).then(String, (failure: Error) => failure.message);
+    expect(error.length, name).toBeLessThan(2100);
+  }
+});
+
+test('a question, a setting and a label too large for their use are refused where they arrive', async () => {
+  const huge = '问'.repeat(100_000);
+  await expect(app.invoke('dialog.ask', { message: huge })).rejects.toThrow(
+    'The question is too long to ask',
+  );
+  await expect(app.invoke('store.set', { key: 'huge', value: huge.repeat(4) })).rejects.toThrow(
+    'The value of huge is too large to store',
+  );
+  await app.set({ small: 1 });
+  await until('the save', () => app.storeFile().small === 1);
+  expect(app.storeFile()).not.toHaveProperty('huge');
+  await expect(
+    app.invoke('show_pin_window', { label: `pin_panel_${'x'.repeat(10_000)}`, imgUrl: '' }),
+  ).rejects.toThrow('窗口标签过长');
+  expect((await app.windowLabels()).filter((label) => label.length > 1000)).toEqual([]);
+});
+
+test('a settings file too large to read at every start is set aside', async () => {
+  const other = await startDesktop({ size: '1024x768', sound: false });
+  const data = other.path('.local/share', IDENTIFIER);
+  mkdirSync(data, { recursive: true });
+  const large = JSON.stringify({ filler: 'f'.repeat(20 * 2 ** 20) });
+  writeFileSync(join(data, 'store.json'), large);
+  const started = await launch(other);
+  expect(await started.setting('filler')).toBeUndefined();
+  const aside = readdirSync(data).filter((name) => name.startsWith('store.json.broken'));
+  expect(aside.map((name) => statSync(join(data, name)).size)).toEqual([large.length]);
+});
+
+test('the log is kept to a bounded size while the application runs', async () => {
+  const line = 'z'.repeat(4000);
+  await app.main.page.evaluate(async (line) => {
+    const { invoke } = (window as unknown as { korvo: { invoke: (...a: unknown[]) => unknown } })
+      .korvo;
+    for (let round = 0; round < 8; round++) {
+      await Promise.all(
+        Array.from({ length: 100 }, () => invoke('log.write', { level: 'info', message: line })),
+      );
+    }
+  }, line);
+  const logs = readdirSync(app.path('logs')).sort();
+  expect(logs).toEqual(['KorvoAI截图.1.log', 'KorvoAI截图.log']);
+  for (const name of logs) expect(statSync(app.path('logs', name)).size).toBeLessThan(2_200_000);
+});
+
+test('what a start creates is closed to other users, whatever the umask', async () => {
+  const open = await startDesktop({ size: '1024x768', sound: false });
+  const started = await launch(open, {
+    executable: 'sh',
+    args: ['-c', `umask 000 && exec "${EXECUTABLE}"`],
+  });
+  await started.set({ some_setting: 1 });
+  await until('the log', () => readdirSync(started.path('logs')).length > 0);
+  const mode = (path: string) => (statSync(path).mode & 0o777).toString(8);
+  expect({
+    data: mode(started.path()),
+    store: mode(started.path('store.json')),
+    log: mode(started.path('logs', 'KorvoAI截图.log')),
+    autostart: mode(open.path('.config', 'autostart', 'korvo-screenshot.desktop')),
+  }).toEqual({ data: '700', store: '600', log: '600', autostart: '644' });
+});
+
+/** Points `link` at each of `targets` in turn, as fast as it can, each switch in one rename. */
+function flipLink(link: string, ...targets: string[]) {
+  const loop = `
+    const { symlinkSync, renameSync } = require('node:fs');
+    const [link, ...targets] = process.argv.slice(1);
+    for (let round = 0; ; round++) {
+      const next = link + '.next';
+      symlinkSync(targets[round % targets.length], next);
+      renameSync(next, link);
+    }`;
+  return desktop.start(process.execPath, '-e', loop, link, ...targets);
+}
+
+/** Makes all these requests at once from the main page, and answers what came back; '' for errors. */
+function storm(name: string, requests: object[]) {
+  return app.main.page.evaluate(
+    async (name, requests) => {
+      type Invoke = (name: string, args: object) => Promise<unknown>;
+      const { invoke } = (window as unknown as { korvo: { invoke: Invoke } }).korvo;
+      return Promise.all(requests.map((args) => invoke(name, args).catch(() => '')));
+    },
+    name,
+    requests,
+  );
+}
+
+const times = <T>(count: number, make: (round: number) => T) =>
+  Array.from({ length: count }, (_, round) => make(round));
+
+test('a link that flips out of the scope while it is used leads nowhere outside', async () => {
+  const outside = desktop.path('Outside');
+  mkdirSync(join(outside, 'victim'), { recursive: true });
+  writeFileSync(join(outside, 'secret.txt'), 'secret');
+  mkdirSync(app.path('in', 'victim'), { recursive: true });
+  writeFileSync(app.path('in', 'secret.txt'), 'plain');
+  const flipper = flipLink(app.path('dir'), app.path('in'), outside);
+  try {
+    const read = await storm(
+      'fs.read_file',
+      times(500, () => ({ path: app.path('dir', 'secret.txt') })),
+    );
+    expect(read.filter((answer) => answer === btoa('secret'))).toEqual([]);
+    await storm(
+      'fs.write_file',
+      times(300, (round) => ({ path: app.path('dir', `new-${round}`), data: 'AAAA' })),
+    );
+    for (let round = 0; round < 30; round++) {
+      mkdirSync(app.path('in', 'victim'), { recursive: true });
+      await storm(
+        'fs.remove',
+        times(10, () => ({ path: app.path('dir', 'victim'), recursive: true })),
+      );
+    }
+  } finally {
+    await flipper.stop();
+  }
+  expect(readdirSync(outside).sort()).toEqual(['secret.txt', 'victim']);
+});
+
+test('a link that flips to a pipe blocks neither the workers nor the pages', async () => {
+  execFileSync('mkfifo', [app.path('pipe')]);
+  writeFileSync(app.path('plain.txt'), 'plain');
+  const flipper = flipLink(app.path('race'), app.path('plain.txt'), app.path('pipe'));
+  try {
+    const read = await storm(
+      'fs.read_file',
+      times(400, () => ({ path: app.path('race') })),
+    );
+    expect(read.filter((answer) => answer !== '' && answer !== btoa('plain'))).toEqual([]);
+    const shown = await app.main.page.evaluate(
+      (address, count) =>
+        Promise.all(
+          Array.from(
+            { length: count },
+            () =>
+              new Promise<string>((resolve) => {
+                const request = new XMLHttpRequest();
+                request.open('GET', address);
+                request.onloadend = () => resolve(request.responseText);
+                request.send();
+              }),
+          ),
+        ),
+      `korvo-file://localhost${app.path('race')}`,
+      400,
+    );
+    expect(shown.filter((text) => text !== '' && text !== 'plain')).toEqual([]);
+  } finally {
+    await flipper.stop();
+  }
+  expect(await app.setting('missing')).toBeUndefined();
+});
+
+test('the ffmpeg that prepares a picture for the editor ends when the editor closes', async () => {
+  await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+  // Two frames of 655.35 s each, a few kilobytes that ffmpeg would work on for long.
+  const gif = desktop.path('long.gif');
+  await desktop.run(
+    'ffmpeg',
+    ...['-v', 'error', '-f', 'lavfi', '-i', 'color=c=red:s=1280x720:r=100/65535'],
+    ...['-frames:v', '2', '-f', 'gif', gif],
+  );
+  const converting = () => findProcesses(app.process.pid, /ffmpeg.*long\.gif/);
+  await app.invoke('open_recording_edit_window', { format: 'gif', realPath: gif });
+  const editor = await app.window('video_crop_window_');
+  await until('the conversion', () => converting().length > 0);
+  await app.invoke('close_panel', { label: editor.label });
+  await editor.gone();
+  await until('the conversion to end', () => converting().length === 0);
+});
