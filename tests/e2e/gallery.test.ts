@@ -14,6 +14,7 @@ import {
   GalleryOnDisk,
   noonDaysAgo,
   PICTURE,
+  reveal,
   type SavedItem,
   tileNames,
   tileOf,
@@ -50,7 +51,7 @@ const home = app.main;
 await app.logged('缩略图清理完成');
 
 async function choose(item: SavedItem, action: string) {
-  await home.page.$eval(tileOf(item), (tile) => tile.scrollIntoView({ block: 'center' }));
+  await reveal(home, item);
   await home.hover({ css: tileOf(item) });
   await home.click({ css: `${tileOf(item)} [aria-label=更多]` });
   await home.click(action);
@@ -173,22 +174,29 @@ test('a missing file loses its tile, but not while the whole folder is away', as
   await expect.poll(() => tileNames(home)).not.toContain(missing.name);
 });
 
-test('a hidden window gains no tiles from the captures saved meanwhile, and shows the newest', async () => {
-  const loaded = (await tileNames(home)).length;
-  const before = disk.thumbnailNames();
+test('a hidden window draws no tiles, and shows the same place and what was saved meanwhile', async () => {
+  await reveal(home, older[12]);
+  const place = () =>
+    home.page.$$eval('li[data-name]', (tiles) => tiles.map((tile) => tile.dataset.name));
+  const before = await place();
+  await home.click('关闭');
+  await home.gone();
+  await expect.poll(place).toEqual([]);
+  await app.invoke('show_window', { label: 'main' });
+  await home.shown();
+  await expect.poll(place).toEqual(before);
+
+  const thumbnails = disk.thumbnailNames();
   await home.click('关闭');
   await home.gone();
   await app.set({ copy_auto_save: true });
   await proveScreenshotsWork(app, desktop);
   const newest = await until('the thumbnail', () =>
-    disk.thumbnailNames().find((name) => !before.includes(name)),
+    disk.thumbnailNames().find((name) => !thumbnails.includes(name)),
   );
-  await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
-
   await app.invoke('show_window', { label: 'main' });
   await home.shown();
-  expect(await tileNames(home)).toHaveLength(loaded);
-  expect(await home.text()).toContain('下拉加载更多');
+  await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
   await app.set({ copy_auto_save: false });
 });
 

@@ -1,5 +1,6 @@
 import { Carousel } from 'antd';
-import { type ReactNode, useSyncExternalStore } from 'react';
+import type { ReactNode } from 'react';
+import { usePageHidden } from '@/ui/usePageHidden';
 import { assistantArt, editingArt, recordingArt, screenshotArt } from './bannerArt';
 import { handleSetting, type MenuKey } from './handleSetting';
 import { useCaptureShortcuts } from './useCaptureShortcuts';
@@ -48,15 +49,10 @@ function BannerPanel({ title, hint, art, accent, starts, keyText }: Panel) {
   );
 }
 
-function onVisibilityChange(notify: () => void) {
-  document.addEventListener('visibilitychange', notify);
-  return () => document.removeEventListener('visibilitychange', notify);
-}
-
 export function Banner() {
   const shortcuts = useCaptureShortcuts();
   // The window is hidden most of the day, and must cost nothing then.
-  const hidden = useSyncExternalStore(onVisibilityChange, () => document.hidden);
+  const hidden = usePageHidden();
 
   const panels: Panel[] = [
     {
