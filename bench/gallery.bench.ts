@@ -146,7 +146,7 @@ test('an idle home window costs next to nothing', async () => {
   const before = cpuSeconds(app.process.pid);
   await sleep(IDLE_SECONDS * 1000);
   const used = (100 * (cpuSeconds(app.process.pid) - before)) / IDLE_SECONDS;
-  report('idle processor use, home window shown, of one core', used, '%', 1);
+  report('idle processor use, home window shown, of one core', used, '%', 2);
 });
 
 test('a page costs the same however many are loaded, and a hidden gallery gives back its memory', async () => {
