@@ -13,9 +13,13 @@ await home.page.evaluateOnNewDocument(installProbe);
 
 /** Where the figures of a long gallery are taken. */
 const LONG = 5000;
+/** Where the engine's caches of pictures have filled. */
+const SOME = 1000;
 /** The memory of a hidden window is looked at after the collections that follow hiding it. */
 const HIDDEN_MS = 60_000;
 const IDLE_SECONDS = 30;
+/** Until then the page is still busy with its start, which lists the whole gallery twice. */
+const SETTLE_MS = 30_000;
 
 // What a capture of a full-HD screen leaves: the picture, and a thumbnail of the tile's height.
 const picture = Picture.pattern(1920, 1080).write(desktop.path('picture.png'));
@@ -142,7 +146,9 @@ test('a large gallery opens about as fast as a small one', async () => {
 test('an idle home window costs next to nothing', async () => {
   await home.page.reload();
   await home.page.waitForFunction(timeOfFirstTiles);
-  await sleep(5000);
+  // Away from the banner, which stands still under the pointer.
+  await desktop.moveTo({ x: 0, y: 0 });
+  await sleep(SETTLE_MS);
   const before = cpuSeconds(app.process.pid);
   await sleep(IDLE_SECONDS * 1000);
   const used = (100 * (cpuSeconds(app.process.pid) - before)) / IDLE_SECONDS;
@@ -158,6 +164,9 @@ test('a page costs the same however many are loaded, and a hidden gallery gives 
 
   await wheelUntilLoaded(100);
   const early = await pageCost(5);
+  await wheelUntilLoaded(SOME);
+  await sleep(5000);
+  const some = memoryMb(app.process.pid);
   const wheeling = await timed(() => wheelUntilLoaded(LONG));
   const late = await pageCost(5);
   await sleep(5000);
@@ -169,8 +178,15 @@ test('a page costs the same however many are loaded, and a hidden gallery gives 
 
   report('a page of 20 at 100 loaded', early, 'ms');
   report(`a page of 20 at ${LONG} loaded, over that`, late / early, 'x', 1.5);
-  report(`wheeling from 200 to ${LONG} loaded`, wheeling / 1000, 's');
+  report(`wheeling from ${SOME} to ${LONG} loaded`, wheeling / 1000, 's');
   report('PSS of all processes with the first page', start, 'MB');
-  report(`PSS after scrolling to ${LONG}, over that`, scrolled / start, 'x', 1.25);
-  report(`PSS ${HIDDEN_MS / 1000} s after hiding, over that`, hidden / start, 'x', 1.1);
+  report(`PSS after scrolling to ${SOME}, over that`, some / start, 'x');
+  report(`PSS after scrolling to ${LONG}, over that`, scrolled / start, 'x');
+  report(`  over that at ${SOME}`, scrolled / some, 'x', 1.1);
+  report(
+    `PSS ${HIDDEN_MS / 1000} s after hiding, over that with the first page`,
+    hidden / start,
+    'x',
+    1.1,
+  );
 });

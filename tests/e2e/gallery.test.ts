@@ -16,6 +16,7 @@ import {
   PICTURE,
   reveal,
   type SavedItem,
+  scrollPlace,
   tileNames,
   tileOf,
 } from './fixtures/gallery';
@@ -93,6 +94,24 @@ test('tiles are grouped by day, badged, and paged without repeats or gaps', asyn
     return (await home.text()).includes('已加载全部 45 张图片');
   });
   expect(await tileNames(home)).toEqual(names([saved, png, gif, mp4, ...older.slice(1)]));
+});
+
+test('every turn of the wheel scrolls on, however many tiles leave the view', async () => {
+  await reveal(home, png);
+  await home.hover({ css: tileOf(gif) });
+  let { top, end } = await scrollPlace(home);
+  while (top < end) {
+    const before = top;
+    await desktop.wheel('down', 10);
+    top = await until('the gallery to come to rest', async () => {
+      const first = (await scrollPlace(home)).top;
+      await home.page.evaluate(
+        () => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))),
+      );
+      return first === (await scrollPlace(home)).top && first;
+    });
+    expect(top).toBeGreaterThan(before);
+  }
 });
 
 test('a picture is copied as an image and a recording as a file', async () => {

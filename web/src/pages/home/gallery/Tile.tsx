@@ -27,7 +27,7 @@ export const Tile = memo(({ item, top, left, position, count }: Props) => {
       aria-posinset={position}
       aria-setsize={count}
       style={{ top, left }}
-      className="group pointer-events-auto absolute h-[88px] w-[114px] overflow-hidden rounded-lg border border-black/10 bg-white dark:border-white/10 dark:bg-white/5"
+      className="group absolute h-[88px] w-[114px] overflow-hidden rounded-lg border border-black/10 bg-white dark:border-white/10 dark:bg-white/5"
     >
       {/* The engine ends a wheel scroll when the element it began on goes, as the picture does. */}
       <button

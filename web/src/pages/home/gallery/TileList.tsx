@@ -1,10 +1,11 @@
-import { useLayoutEffect, useMemo, useRef, useState, type WheelEvent } from 'react';
+import { useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { IconFont } from '@/ui/IconFont';
 import { usePageHidden } from '@/ui/usePageHidden';
 import { type GalleryItem, groupByDay } from './galleryItem';
 import { loadNextPage } from './galleryStore';
 import { Tile } from './Tile';
 import { itemsInView, LOOK_AHEAD_PX, layOut, tilePlace } from './tileLayout';
+import { useWheelScroll } from './useWheelScroll';
 
 /** The scrolled area's padding at the left and right. */
 const SIDE_PX = 16;
@@ -44,71 +45,45 @@ function useView() {
 }
 
 /**
- * The tile that the wheel last turned over. The engine ends a turn of the wheel when the element
- * it began on leaves the page, so that tile stays drawn, even out of view, until a turn begins on
- * another. Only tiles take the pointer; elsewhere a turn begins on what is always there.
- */
-function useWheelTarget() {
-  const [held, setHeld] = useState<string>();
-  const onWheel = ({ target }: WheelEvent<HTMLElement>) => {
-    const tile = target instanceof Element ? target.closest<HTMLElement>('li[data-name]') : null;
-    if (tile) setHeld(tile.dataset.name);
-  };
-  return { held, onWheel };
-}
-
-/**
  * Draws only the tiles near the view, so that a page costs the same however many are loaded. A
  * hidden window draws none, giving back what their pictures hold; its place stays.
  */
 function Tiles({ items, shown }: { items: GalleryItem[]; shown: number }) {
   const { area, view, onScroll } = useView();
-  const { held, onWheel } = useWheelTarget();
+  useWheelScroll(area);
   const hidden = usePageHidden();
   const layout = useMemo(
     () => layOut(groupByDay(items.slice(0, shown), Date.now()), view.width),
     [items, shown, view.width],
   );
   const { first, end } = hidden ? { first: 0, end: 0 } : itemsInView(layout, view.top, view.height);
-  const heldIndex = hidden ? -1 : items.findIndex((item) => item.fileName === held);
-  const heldApart = heldIndex < shown && (heldIndex < first || heldIndex >= end);
 
   return (
-    <div
-      ref={area}
-      className="no-scrollbar h-full overflow-y-auto px-4 pb-4"
-      onScroll={onScroll}
-      onWheel={onWheel}
-    >
+    <div ref={area} className="no-scrollbar h-full overflow-y-auto px-4 pb-4" onScroll={onScroll}>
       <div className="relative" style={{ height: layout.height }}>
         {layout.days.map((day) => {
-          const last = day.first + day.items.length;
-          const indices = [];
-          for (let index = Math.max(first, day.first); index < Math.min(end, last); index++) {
-            indices.push(index);
-          }
-          if (heldApart && heldIndex >= day.first && heldIndex < last) indices.push(heldIndex);
+          const from = Math.max(first, day.first);
+          const to = Math.min(end, day.first + day.items.length);
+          if (from >= to) return null;
           return (
-            indices.length > 0 && (
-              <section
-                key={day.label}
-                className="pointer-events-none absolute inset-x-0"
-                style={{ top: day.top, height: day.height }}
-              >
-                <h3 className="text-secondary">{day.label}</h3>
-                <ul>
-                  {indices.map((index) => (
-                    <Tile
-                      key={items[index].fileName}
-                      item={items[index]}
-                      {...tilePlace(index - day.first, layout.columns)}
-                      position={index + 1}
-                      count={items.length}
-                    />
-                  ))}
-                </ul>
-              </section>
-            )
+            <section
+              key={day.label}
+              className="absolute inset-x-0"
+              style={{ top: day.top, height: day.height }}
+            >
+              <h3 className="text-secondary">{day.label}</h3>
+              <ul>
+                {day.items.slice(from - day.first, to - day.first).map((item, index) => (
+                  <Tile
+                    key={item.fileName}
+                    item={item}
+                    {...tilePlace(from - day.first + index, layout.columns)}
+                    position={from + index + 1}
+                    count={items.length}
+                  />
+                ))}
+              </ul>
+            </section>
           );
         })}
       </div>
