@@ -13,10 +13,11 @@ interface Props {
   /** Among all the items, from 1. */
   position: number;
   count: number;
+  /** Near enough to the view to show its picture. */
+  pictured: boolean;
 }
 
-/** Drawn only near the view, so it shows its picture at once. */
-export const Tile = memo(({ item, top, left, position, count }: Props) => {
+export const Tile = memo(({ item, top, left, position, count, pictured }: Props) => {
   const [brokenUrl, setBrokenUrl] = useState('');
   const url = `${fileUrl(item.thumbnailPath)}?t=${item.version}`;
   const badge = item.fileType === 'gif' ? 'GIF' : item.durationFormat;
@@ -35,7 +36,7 @@ export const Tile = memo(({ item, top, left, position, count }: Props) => {
         className="block size-full *:pointer-events-none"
         onClick={() => openItem(item, 'preview')}
       >
-        {url !== brokenUrl ? (
+        {pictured && url !== brokenUrl ? (
           <img
             src={url}
             alt={`图片 ${new Date(item.date).toLocaleString()}`}

@@ -56,7 +56,11 @@ function Tiles({ items, shown }: { items: GalleryItem[]; shown: number }) {
     () => layOut(groupByDay(items.slice(0, shown), Date.now()), view.width),
     [items, shown, view.width],
   );
-  const { first, end } = hidden ? { first: 0, end: 0 } : itemsInView(layout, view.top, view.height);
+  // Tiles are drawn a view ahead, so that a fast scroll meets them; their pictures only near.
+  const { first, end } = hidden
+    ? { first: 0, end: 0 }
+    : itemsInView(layout, view.top, view.height, view.height);
+  const near = itemsInView(layout, view.top, view.height);
 
   return (
     <div ref={area} className="no-scrollbar h-full overflow-y-auto px-4 pb-4" onScroll={onScroll}>
@@ -80,6 +84,7 @@ function Tiles({ items, shown }: { items: GalleryItem[]; shown: number }) {
                     {...tilePlace(from - day.first + index, layout.columns)}
                     position={from + index + 1}
                     count={items.length}
+                    pictured={from + index >= near.first && from + index < near.end}
                   />
                 ))}
               </ul>

@@ -47,3 +47,7 @@ test.each([
 ])('a view from %i, %i high, draws items %i to %i', (top, height, first, end) => {
   expect(itemsInView(layout, top, height)).toEqual({ first, end });
 });
+
+test('a wider margin reaches further', () => {
+  expect(itemsInView(layout, 0, 0, 300)).toEqual({ first: 0, end: 7 });
+});

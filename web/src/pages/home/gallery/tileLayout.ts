@@ -10,7 +10,7 @@ export const INDENT_PX = 4;
 export const LABEL_PX = 29;
 /** Below the last row of a day. */
 export const DAY_GAP_PX = 16;
-/** How far outside the visible area the gallery draws what is about to scroll in. */
+/** How far outside the visible area the tiles show their pictures. */
 export const LOOK_AHEAD_PX = 100;
 
 const ROW_PX = TILE_HEIGHT_PX + TILE_GAP_PX;
@@ -56,14 +56,15 @@ export function tilePlace(index: number, columns: number) {
   };
 }
 
-/** The items whose rows come within the look-ahead of the view: from `first` to before `end`. */
+/** The items whose rows come within `margin` of the view: from `first` to before `end`. */
 export function itemsInView(
   { days, columns }: TileLayout,
   viewTop: number,
   viewHeight: number,
+  margin = LOOK_AHEAD_PX,
 ): { first: number; end: number } {
-  const from = viewTop - LOOK_AHEAD_PX;
-  const to = viewTop + viewHeight + LOOK_AHEAD_PX;
+  const from = viewTop - margin;
+  const to = viewTop + viewHeight + margin;
   let first = Number.POSITIVE_INFINITY;
   let end = 0;
   for (const day of days) {
