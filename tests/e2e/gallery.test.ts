@@ -14,7 +14,9 @@ import {
   GalleryOnDisk,
   noonDaysAgo,
   PICTURE,
+  reveal,
   type SavedItem,
+  scrollPlace,
   tileNames,
   tileOf,
 } from './fixtures/gallery';
@@ -50,7 +52,7 @@ const home = app.main;
 await app.logged('缩略图清理完成');
 
 async function choose(item: SavedItem, action: string) {
-  await home.page.$eval(tileOf(item), (tile) => tile.scrollIntoView({ block: 'center' }));
+  await reveal(home, item);
   await home.hover({ css: tileOf(item) });
   await home.click({ css: `${tileOf(item)} [aria-label=更多]` });
   await home.click(action);
@@ -92,6 +94,24 @@ test('tiles are grouped by day, badged, and paged without repeats or gaps', asyn
     return (await home.text()).includes('已加载全部 45 张图片');
   });
   expect(await tileNames(home)).toEqual(names([saved, png, gif, mp4, ...older.slice(1)]));
+});
+
+test('every turn of the wheel scrolls on, however many tiles leave the view', async () => {
+  await reveal(home, png);
+  await home.hover({ css: tileOf(gif) });
+  let { top, end } = await scrollPlace(home);
+  while (top < end) {
+    const before = top;
+    await desktop.wheel('down', 10);
+    top = await until('the gallery to come to rest', async () => {
+      const first = (await scrollPlace(home)).top;
+      await home.page.evaluate(
+        () => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))),
+      );
+      return first === (await scrollPlace(home)).top && first;
+    });
+    expect(top).toBeGreaterThan(before);
+  }
 });
 
 test('a picture is copied as an image and a recording as a file', async () => {
@@ -204,22 +224,29 @@ test('a delete never claims a file that a move of the gallery kept', async () =>
   expect(existsSync(asked.source)).toBe(true);
 });
 
-test('a hidden window gains no tiles from the captures saved meanwhile, and shows the newest', async () => {
-  const loaded = (await tileNames(home)).length;
-  const before = disk.thumbnailNames();
+test('a hidden window draws no tiles, and shows the same place and what was saved meanwhile', async () => {
+  await reveal(home, older[12]);
+  const place = () =>
+    home.page.$$eval('li[data-name]', (tiles) => tiles.map((tile) => tile.dataset.name));
+  const before = await place();
+  await home.click('关闭');
+  await home.gone();
+  await expect.poll(place).toEqual([]);
+  await app.invoke('show_window', { label: 'main' });
+  await home.shown();
+  await expect.poll(place).toEqual(before);
+
+  const thumbnails = disk.thumbnailNames();
   await home.click('关闭');
   await home.gone();
   await app.set({ copy_auto_save: true });
   await proveScreenshotsWork(app, desktop);
   const newest = await until('the thumbnail', () =>
-    disk.thumbnailNames().find((name) => !before.includes(name)),
+    disk.thumbnailNames().find((name) => !thumbnails.includes(name)),
   );
-  await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
-
   await app.invoke('show_window', { label: 'main' });
   await home.shown();
-  expect(await tileNames(home)).toHaveLength(loaded);
-  expect(await home.text()).toContain('下拉加载更多');
+  await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
   await app.set({ copy_auto_save: false });
 });
 

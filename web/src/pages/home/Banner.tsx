@@ -1,5 +1,6 @@
 import { Carousel } from 'antd';
-import { type ReactNode, useSyncExternalStore } from 'react';
+import type { ReactNode } from 'react';
+import { usePageHidden } from '@/ui/usePageHidden';
 import { assistantArt, editingArt, recordingArt, screenshotArt } from './bannerArt';
 import { handleSetting, type MenuKey } from './handleSetting';
 import { useCaptureShortcuts } from './useCaptureShortcuts';
@@ -48,15 +49,10 @@ function BannerPanel({ title, hint, art, accent, starts, keyText }: Panel) {
   );
 }
 
-function onVisibilityChange(notify: () => void) {
-  document.addEventListener('visibilitychange', notify);
-  return () => document.removeEventListener('visibilitychange', notify);
-}
-
 export function Banner() {
   const shortcuts = useCaptureShortcuts();
   // The window is hidden most of the day, and must cost nothing then.
-  const hidden = useSyncExternalStore(onVisibilityChange, () => document.hidden);
+  const hidden = usePageHidden();
 
   const panels: Panel[] = [
     {
@@ -93,12 +89,15 @@ export function Banner() {
 
   return (
     <section aria-label="功能推荐" className="mx-4 mb-6 h-20 shrink-0 overflow-hidden rounded-xl">
+      {/* Without a graphics card each frame of an animation redraws the whole window: the slide
+          and the filling dot kept a shown window at 6% of a core. They change in one frame. */}
       <Carousel
         autoplay={!hidden}
         autoplaySpeed={3000}
+        speed={0}
         dots={{
           className:
-            '!bottom-1.5 [&_button]:!bg-current [&_button]:!text-neutral-500 [&_li]:after:!bg-neutral-500',
+            '!bottom-1.5 [&_*]:!transition-none [&_button]:!bg-current [&_button]:!text-neutral-500 [&_li]:after:!animate-none [&_li]:after:!bg-neutral-500 [&_li.slick-active]:after:!w-full',
         }}
       >
         {panels.map((panel) => (

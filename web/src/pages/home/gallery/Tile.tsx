@@ -1,43 +1,34 @@
-import { memo, type RefObject, useEffect, useRef, useState } from 'react';
+import { memo, useState } from 'react';
 import { fileUrl } from '@/bridge';
 import { IconFont } from '@/ui/IconFont';
 import type { GalleryItem } from './galleryItem';
 import { openItem } from './itemActions';
 import { TileMenu } from './TileMenu';
 
-/** How far outside the visible area the gallery prepares what is about to scroll in. */
-export const LOOK_AHEAD_PX = 100;
-
-function useNearView(element: RefObject<Element>, area: RefObject<Element>) {
-  const [near, setNear] = useState(false);
-  useEffect(() => {
-    const observer = new IntersectionObserver(
-      (changes) => setNear(changes[changes.length - 1].isIntersecting),
-      { root: area.current, rootMargin: `${LOOK_AHEAD_PX}px` },
-    );
-    if (element.current) observer.observe(element.current);
-    return () => observer.disconnect();
-  }, [element, area]);
-  return near;
-}
-
 interface Props {
   item: GalleryItem;
-  scrollArea: RefObject<Element>;
+  /** In its day, in pixels. */
+  top: number;
+  left: number;
+  /** Among all the items, from 1. */
+  position: number;
+  count: number;
+  /** Near enough to the view to show its picture. */
+  pictured: boolean;
 }
 
-export const Tile = memo(({ item, scrollArea }: Props) => {
-  const tile = useRef<HTMLLIElement>(null);
-  const near = useNearView(tile, scrollArea);
+export const Tile = memo(({ item, top, left, position, count, pictured }: Props) => {
   const [brokenUrl, setBrokenUrl] = useState('');
   const url = `${fileUrl(item.thumbnailPath)}?t=${item.version}`;
   const badge = item.fileType === 'gif' ? 'GIF' : item.durationFormat;
 
   return (
     <li
-      ref={tile}
       data-name={item.fileName}
-      className="group relative h-[88px] w-[114px] overflow-hidden rounded-lg border border-black/10 bg-white dark:border-white/10 dark:bg-white/5"
+      aria-posinset={position}
+      aria-setsize={count}
+      style={{ top, left }}
+      className="group absolute h-[88px] w-[114px] overflow-hidden rounded-lg border border-black/10 bg-white dark:border-white/10 dark:bg-white/5"
     >
       {/* The engine ends a wheel scroll when the element it began on goes, as the picture does. */}
       <button
@@ -45,7 +36,7 @@ export const Tile = memo(({ item, scrollArea }: Props) => {
         className="block size-full *:pointer-events-none"
         onClick={() => openItem(item, 'preview')}
       >
-        {near && url !== brokenUrl ? (
+        {pictured && url !== brokenUrl ? (
           <img
             src={url}
             alt={`图片 ${new Date(item.date).toLocaleString()}`}

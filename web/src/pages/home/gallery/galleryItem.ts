@@ -68,9 +68,17 @@ export function groupByDay(items: GalleryItem[], now: number): Map<string, Galle
     return day.isSame(today.subtract(1, 'day'), 'day') ? '昨天' : day.format('YYYY-MM-DD');
   };
   const groups = new Map<string, GalleryItem[]>();
+  // Items of one day mostly follow each other: a day is worked out once for all of them.
+  let day = { start: 0, end: 0, items: [] as GalleryItem[] };
   for (const item of items) {
-    const label = labelOf(dayjs(item.date));
-    groups.set(label, [...(groups.get(label) ?? []), item]);
+    if (item.date < day.start || item.date >= day.end) {
+      const start = dayjs(item.date).startOf('day');
+      const label = labelOf(start);
+      const dayItems = groups.get(label) ?? [];
+      groups.set(label, dayItems);
+      day = { start: start.valueOf(), end: start.add(1, 'day').valueOf(), items: dayItems };
+    }
+    day.items.push(item);
   }
   return groups;
 }

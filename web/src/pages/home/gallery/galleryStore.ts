@@ -83,10 +83,9 @@ export const addSavedItem = (fileName: string) =>
   inTurn(async () => {
     const saved = galleryItem(fileName, await galleryFolders(), Date.now());
     const items = [saved, ...itemsWithout(fileName)].sort(newestFirst);
-    // A save lengthens the loaded pages only where someone sees them, so that no tile moves out
-    // of sight; a window hidden all day would otherwise gain a tile for good at every capture.
-    const added = document.hidden ? 0 : items.length - galleryItems().length;
-    setState({ items, shown: getState().shown + added });
+    // A save lengthens the loaded pages by what it adds, so that no tile drops out of them. They
+    // are names only: the tiles drawn are those in view, and none in a hidden window.
+    setState({ items, shown: getState().shown + items.length - galleryItems().length });
   });
 
 export const forgetItem = ({ fileName }: GalleryItem) =>
