@@ -9,7 +9,7 @@ import {
 } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { expect, test } from 'vitest';
+import { beforeEach, expect, test } from 'vitest';
 import {
   GalleryOnDisk,
   noonDaysAgo,
@@ -48,6 +48,20 @@ const names = (items: SavedItem[]) => items.map(({ name }) => name);
 const app = await launch(desktop, { store: { custom_screenshots_path: disk.folder } });
 const home = app.main;
 await app.logged('缩略图清理完成');
+
+// A test that fails with a dialog open or the window hidden fails alone: the next one starts with
+// neither. A reload would also lose what the harness records of the page.
+beforeEach(async () => {
+  await app.invoke('show_window', { label: 'main' });
+  await home.shown();
+  await until('no dialog to be open', async () => {
+    const open = await home.page.$$eval('[role=dialog]', (dialogs) =>
+      dialogs.some((dialog) => dialog.getClientRects().length > 0),
+    );
+    if (open) await home.page.keyboard.press('Escape');
+    return !open;
+  });
+});
 
 async function choose(item: SavedItem, action: string) {
   await home.page.$eval(tileOf(item), (tile) => tile.scrollIntoView({ block: 'center' }));
@@ -148,11 +162,14 @@ test('a file that cannot be deleted keeps its tile', async () => {
   rmSync(stuck.source);
   mkdirSync(join(stuck.source, 'inside'), { recursive: true });
 
-  await remove(stuck);
-  await home.find('删除文件失败');
-  expect(await tileNames(home)).toContain(stuck.name);
-  expect(existsSync(stuck.thumbnail)).toBe(true);
-  rmSync(stuck.source, { recursive: true });
+  try {
+    await remove(stuck);
+    await home.find('删除文件失败');
+    expect(await tileNames(home)).toContain(stuck.name);
+    expect(existsSync(stuck.thumbnail)).toBe(true);
+  } finally {
+    rmSync(stuck.source, { recursive: true });
+  }
 });
 
 test('a missing file loses its tile, but not while the whole folder is away', async () => {
@@ -179,17 +196,20 @@ test('a hidden window gains no tiles from the captures saved meanwhile, and show
   await home.click('关闭');
   await home.gone();
   await app.set({ copy_auto_save: true });
-  await proveScreenshotsWork(app, desktop);
-  const newest = await until('the thumbnail', () =>
-    disk.thumbnailNames().find((name) => !before.includes(name)),
-  );
-  await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
+  try {
+    await proveScreenshotsWork(app, desktop);
+    const newest = await until('the thumbnail', () =>
+      disk.thumbnailNames().find((name) => !before.includes(name)),
+    );
+    await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
 
-  await app.invoke('show_window', { label: 'main' });
-  await home.shown();
-  expect(await tileNames(home)).toHaveLength(loaded);
-  expect(await home.text()).toContain('下拉加载更多');
-  await app.set({ copy_auto_save: false });
+    await app.invoke('show_window', { label: 'main' });
+    await home.shown();
+    expect(await tileNames(home)).toHaveLength(loaded);
+    expect(await home.text()).toContain('下拉加载更多');
+  } finally {
+    await app.set({ copy_auto_save: false });
+  }
 });
 
 test('retention and clearing remove their own items, on any page, and no foreign file', async () => {
