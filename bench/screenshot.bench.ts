@@ -274,7 +274,8 @@ test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
       return time;
     });
     reportTimes(`${size}, ${manager} openbox: shortcut to the dimmed desktop`, times, floor);
-    if (manager === 'stock') {
+    // Last, so that no configuration starts with the pictures that it saves.
+    if (manager === WINDOW_MANAGERS.at(-1)) {
       const copy = median(
         await timesOf(async () => {
           await stage.freeze();
