@@ -1,6 +1,6 @@
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'vitest';
 import {
@@ -28,6 +28,7 @@ const SELECTION = { from: { x: 200, y: 200 }, to: { x: 1200, y: 900 } };
 const FAST = { interval: 1 };
 /** Several frames of the compositor. */
 const LASTING_MS = 60;
+const PANEL_READY = '页面已就绪: screenshot_panel_all';
 /** The stock configuration, as a user has it, and the project's, as the tests have it. */
 const WINDOW_MANAGERS = ['stock', 'project'] as const;
 type WindowManager = (typeof WINDOW_MANAGERS)[number];
@@ -136,15 +137,22 @@ class Stage {
     return times;
   }
 
+  /** Under the window manager of the moment, which manages its windows from their first map. */
   async startApplication() {
     const data = this.desktop.path('.local/share', IDENTIFIER);
     mkdirSync(data, { recursive: true });
     writeFileSync(`${data}/store.json`, JSON.stringify({ copy_auto_save: true }));
-    const { pid } = this.desktop.start(EXECUTABLE, '--autostart').child;
-    const log = () => readFileSync(`${data}/logs/KorvoAI截图.log`, 'utf8');
-    await until('the panel', () => log().includes('页面已就绪: screenshot_panel_all'));
+    // The log of an earlier start would already hold the line.
+    const logFile = `${data}/logs/KorvoAI截图.log`;
+    rmSync(logFile, { force: true });
+    this.panel = undefined;
+    const application = this.desktop.start(EXECUTABLE, '--autostart');
+    await until(
+      'the panel',
+      () => existsSync(logFile) && readFileSync(logFile, 'utf8').includes(PANEL_READY),
+    );
     await sleep(5000);
-    return pid;
+    return application;
   }
 
   /**
@@ -248,18 +256,17 @@ function reportTimes(name: string, times: number[], floor: number) {
 
 test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
   const stage = await Stage.set(size);
-  // Under both window managers: the load of a shared machine moves a median of eleven runs.
-  const floorTimes: number[] = [];
+  // Each window manager from the start, as a user has it: it manages the panel as it was first
+  // mapped, and the floor is taken under the same one.
   for (const manager of WINDOW_MANAGERS) {
     await stage.manageWith(manager);
-    floorTimes.push(...(await stage.floor()));
-  }
-  const floor = median(floorTimes);
-  report(`${size}: a bare web view shows a bitmap on the key (the floor)`, floor, 'ms');
-
-  await stage.startApplication();
-  for (const manager of [...WINDOW_MANAGERS].reverse()) {
-    await stage.manageWith(manager);
+    const floor = median(await stage.floor());
+    report(
+      `${size}, ${manager} openbox: a bare web view shows a bitmap on the key (the floor)`,
+      floor,
+      'ms',
+    );
+    const application = await stage.startApplication();
     const times = await timesOf(async () => {
       const time = await stage.freeze();
       await stage.cancel();
@@ -267,24 +274,27 @@ test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
       return time;
     });
     reportTimes(`${size}, ${manager} openbox: shortcut to the dimmed desktop`, times, floor);
+    // Last, so that no configuration starts with the pictures that it saves.
+    if (manager === WINDOW_MANAGERS.at(-1)) {
+      const copy = median(
+        await timesOf(async () => {
+          await stage.freeze();
+          const time = await stage.copy();
+          await sleep(PAUSE_MS);
+          await stage.rest();
+          return time;
+        }),
+      );
+      report(`${size}: Enter to 1000x700 on the clipboard`, copy, 'ms');
+      report('  over the floor', copy / floor, 'x', 1);
+    }
+    await application.stop();
   }
-
-  const copy = median(
-    await timesOf(async () => {
-      await stage.freeze();
-      const time = await stage.copy();
-      await sleep(PAUSE_MS);
-      await stage.rest();
-      return time;
-    }),
-  );
-  report(`${size}: Enter to 1000x700 on the clipboard`, copy, 'ms');
-  report('  over the floor', copy / floor, 'x', 1);
 });
 
 test('memory over many captures', async () => {
   const stage = await Stage.set('1920x1080');
-  const pid = await stage.startApplication();
+  const { pid } = (await stage.startApplication()).child;
   const after = async (captures: number) => {
     for (let round = 0; round < captures; round++) {
       await stage.freeze();

@@ -9,7 +9,7 @@ import {
 } from 'node:fs';
 import { basename, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { expect, test } from 'vitest';
+import { beforeEach, expect, test } from 'vitest';
 import {
   GalleryOnDisk,
   noonDaysAgo,
@@ -50,6 +50,20 @@ const names = (items: SavedItem[]) => items.map(({ name }) => name);
 const app = await launch(desktop, { store: { custom_screenshots_path: disk.folder } });
 const home = app.main;
 await app.logged('缩略图清理完成');
+
+// A test that fails with a dialog open or the window hidden fails alone: the next one starts with
+// neither. A reload would also lose what the harness records of the page.
+beforeEach(async () => {
+  await app.invoke('show_window', { label: 'main' });
+  await home.shown();
+  await until('no dialog to be open', async () => {
+    const open = await home.page.$$eval('[role=dialog]', (dialogs) =>
+      dialogs.some((dialog) => dialog.getClientRects().length > 0),
+    );
+    if (open) await home.page.keyboard.press('Escape');
+    return !open;
+  });
+});
 
 async function choose(item: SavedItem, action: string) {
   await reveal(home, item);
@@ -168,11 +182,14 @@ test('a file that cannot be deleted keeps its tile', async () => {
   rmSync(stuck.source);
   mkdirSync(join(stuck.source, 'inside'), { recursive: true });
 
-  await remove(stuck);
-  await home.find('删除文件失败');
-  expect(await tileNames(home)).toContain(stuck.name);
-  expect(existsSync(stuck.thumbnail)).toBe(true);
-  rmSync(stuck.source, { recursive: true });
+  try {
+    await remove(stuck);
+    await home.find('删除文件失败');
+    expect(await tileNames(home)).toContain(stuck.name);
+    expect(existsSync(stuck.thumbnail)).toBe(true);
+  } finally {
+    rmSync(stuck.source, { recursive: true });
+  }
 });
 
 test('a missing file loses its tile, but not while the whole folder is away', async () => {
@@ -240,14 +257,17 @@ test('a hidden window draws no tiles, and shows the same place and what was save
   await home.click('关闭');
   await home.gone();
   await app.set({ copy_auto_save: true });
-  await proveScreenshotsWork(app, desktop);
-  const newest = await until('the thumbnail', () =>
-    disk.thumbnailNames().find((name) => !thumbnails.includes(name)),
-  );
-  await app.invoke('show_window', { label: 'main' });
-  await home.shown();
-  await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
-  await app.set({ copy_auto_save: false });
+  try {
+    await proveScreenshotsWork(app, desktop);
+    const newest = await until('the thumbnail', () =>
+      disk.thumbnailNames().find((name) => !thumbnails.includes(name)),
+    );
+    await app.invoke('show_window', { label: 'main' });
+    await home.shown();
+    await expect.poll(async () => (await tileNames(home))[0]).toBe(newest);
+  } finally {
+    await app.set({ copy_auto_save: false });
+  }
 });
 
 test('retention and clearing remove their own items, on any page, and no foreign file', async () => {

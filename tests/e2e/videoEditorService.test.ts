@@ -121,6 +121,11 @@ test('a text takes a font and a style of the service, and so does its pasted cop
   await desktop.press('ctrl+c', 'ctrl+v');
   await editor.click('请输入文本');
   await desktop.type(' 2');
+  // The picture is named for its text at once, and drawn anew a moment later, wider: until then
+  // its toolbar is not yet where it goes, and a click on 删除 would land on 复制.
+  const { width } = await editor.find(text);
+  const copy = { css: 'img[alt="iiiiiiiiii 2"]' };
+  await until('the edited copy drawn', async () => (await editor.find(copy)).width > width);
   await until('the edited copy in red', () => shows(RED, 'iiiiiiiiii 2'));
   expect(await editor.has(text)).toBe(true);
 

@@ -35,7 +35,25 @@ function locate(target: Target, mustBeOnTop: boolean): Rect | null {
       getComputedStyle(element).visibility === 'visible'
     );
   };
+  // A user aims only at what has appeared. A dialog of Ant Design waits two frames see-through in
+  // its final place, and then grows from where the pointer last pressed: a click aimed in those
+  // frames lands beside it.
+  const hasAppeared = (element: Element) => {
+    for (let each: Element | null = element; each; each = each.parentElement) {
+      if (Number(getComputedStyle(each).opacity) === 0) return false;
+    }
+    return !document.getAnimations().some((animation) => {
+      const { effect } = animation;
+      const target = effect instanceof KeyframeEffect ? effect.target : null;
+      return (
+        (animation.playState === 'running' || animation.pending) &&
+        effect?.getTiming().iterations !== Number.POSITIVE_INFINITY &&
+        target?.contains(element)
+      );
+    });
+  };
   const reachable = (element: Element) => {
+    if (!hasAppeared(element)) return false;
     const { x, y, width, height } = element.getBoundingClientRect();
     const top = document.elementFromPoint(x + width / 2, y + height / 2);
     const passesClicksUp = getComputedStyle(element).pointerEvents === 'none';
