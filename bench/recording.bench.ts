@@ -3,8 +3,20 @@ import { once } from 'node:events';
 import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { test } from 'vitest';
-import { centre, launch, startDesktop } from '../tests/e2e/harness';
-import { beginRecording, chooseRecordingRegion, endRecording } from '../tests/e2e/harness/recorder';
+import { centre, launch, Picture, startDesktop } from '../tests/e2e/harness';
+import {
+  CLOCK_UNITS,
+  clockReading,
+  clockUnitsBetween,
+  openClock,
+} from '../tests/e2e/harness/clock';
+import { decodeFrames, inDecodedFrame } from '../tests/e2e/harness/media';
+import {
+  beginRecording,
+  chooseRecordingRegion,
+  endRecording,
+  recordPastCountdown,
+} from '../tests/e2e/harness/recorder';
 import { median, report } from './runner';
 
 const REGION = { x: 0, y: 0, width: 1920, height: 1080 };
@@ -40,6 +52,33 @@ function backEndMemoryMb(): number {
   const status = readFileSync(`/proc/${app.process.pid}/status`, 'utf8');
   return Number(/^RssAnon:\s+(\d+)/m.exec(status)?.[1]) / 1024;
 }
+
+test('the countdown leaving the screen, to the first frame of the take', async () => {
+  const TAKES = 3;
+  const UNIT_MS = 10;
+  const SIDE = 64;
+  // The countdown shows over the middle; what lies beneath is a colour of the stage's.
+  await desktop.paint(Picture.solid(64, 64, [255, 0, 0]));
+  const clockArea = { x: 200, y: 480, width: 120, height: 120 };
+  const clock = await openClock(desktop, clockArea, UNIT_MS);
+  const delays: number[] = [];
+  for (let take = 0; take < TAKES; take++) {
+    const { video, readingAsCountdownLeft } = await recordPastCountdown(
+      app,
+      desktop,
+      REGION,
+      clockArea,
+    );
+    const [first] = await decodeFrames(video, SIDE);
+    const reading = clockReading(first.crop(inDecodedFrame(clockArea, REGION, SIDE)));
+    // Up to half the clock's round either way.
+    const ahead = clockUnitsBetween(readingAsCountdownLeft, reading);
+    delays.push(UNIT_MS * (ahead > CLOCK_UNITS / 2 ? ahead - CLOCK_UNITS : ahead));
+  }
+  clock.close();
+  // The clock steps in the player's frames, 20 ms apart.
+  report('recording: countdown seen gone to the first frame, median', median(delays), 'ms');
+});
 
 test('a 1080p recording against bare ffmpeg', async () => {
   const picture = ['-f', 'lavfi', 'testsrc2=size=1280x720:rate=30'];

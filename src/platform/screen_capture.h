@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -50,18 +48,5 @@ Result<std::unique_ptr<ComposedWindow>> open_composed_window(std::uint64_t windo
 // beside `keep_clear`, or, where the desktop leaves no room there, at the desktop's corner, and
 // then it waits for that pixel to go again as well.
 Result<> wait_for_compositor(PhysicalRect keep_clear);
-
-// The recording's countdown watch, until the countdown has a window of its own. It blocks until our
-// `window` has drawn something plain inside `area` and then nothing but a light shade there again,
-// also on the screen, within `most` and while `called_off` says no; answers when the screen showed
-// it gone. It looks at rows across the area, a little inside its edge, and fails without a
-// compositor or transparency; called off, it looks a last time.
-Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
-    std::uint64_t window, PhysicalRect area, std::chrono::milliseconds most,
-    const std::function<bool()>& called_off);
-
-// Returns once our `window` draws nothing in `area`, also on the screen. Kept for the recording,
-// which is to wait through `CapturePanel::when_off_screen` instead.
-Result<> wait_until_clear(std::uint64_t window, PhysicalRect area);
 
 }  // namespace korvo::platform

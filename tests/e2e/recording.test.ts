@@ -2,15 +2,22 @@ import { closeSync, existsSync, openSync, readdirSync, readFileSync, writeSync }
 import { join } from 'node:path';
 import { setTimeout as hold } from 'node:timers/promises';
 import { expect, test } from 'vitest';
-import { type App, centre, launch, startDesktop, until } from './harness';
-import { CLOCK_UNIT_MS, CLOCK_UNITS, clockReading, openClock } from './harness/clock';
-import { decodeFrames, probeMedia } from './harness/media';
+import { type App, centre, launch, type Rect, startDesktop, until } from './harness';
+import {
+  CLOCK_UNIT_MS,
+  CLOCK_UNITS,
+  clockReading,
+  clockUnitsBetween,
+  openClock,
+} from './harness/clock';
+import { decodeFrames, inDecodedFrame, probeMedia } from './harness/media';
 import { findProcesses } from './harness/process';
 import {
   beginRecording,
   chooseRecordingRegion,
   closeEditorOf,
   endRecording,
+  recordPastCountdown,
 } from './harness/recorder';
 import { openStage, type StageColour, showStage, stageColourOf } from './harness/stage';
 
@@ -96,22 +103,28 @@ test('a stop as soon as the countdown ends keeps no countdown', async () => {
 
 test('the take begins as the countdown leaves the screen', async () => {
   await show('red');
-  const panel = await chooseRecordingRegion(app, desktop, REGION);
-  await panel.click('开始录制');
-  const middle = { ...centre(REGION), width: 8, height: 8 };
-  const showsStage = async () => stageColourOf(await desktop.screen.capture(middle)) === 'red';
-  await until('the countdown', async () => !(await showsStage()));
-  await until('the countdown to end', showsStage, { interval: 0, timeout: 10_000 });
-  const gone = Date.now();
-  await hold(70 - (Date.now() - gone));
-  stage.show('green');
-  const bar = await app.window('recorder_bar_panel');
-  await bar.find({ css: 'button:enabled', text: '结束录制' });
-  const { video } = await endRecording(app, bar);
+  // Beside the countdown, which shows over the middle of the region. A step of the clock is three
+  // frames of the take.
+  const clockArea = { x: REGION.x + 12, y: REGION.y + 88, width: 64, height: 64 };
+  const clock = await openClock(desktop, clockArea, 100);
+  const { video, readingAsCountdownLeft } = await recordPastCountdown(
+    app,
+    desktop,
+    REGION,
+    clockArea,
+  );
+  clock.close();
 
-  const colours = (await decodeFrames(video)).map(stageColourOf);
-  expect(colours.slice(0, 3)).toContain('red');
-  expect(colours).not.toContain('other');
+  const SIDE = 64;
+  const inFrame = (area: Rect) => inDecodedFrame(area, REGION, SIDE);
+  const frames = await decodeFrames(video, SIDE);
+  const middle = centre(REGION);
+  const underCountdown = inFrame({ x: middle.x - 20, y: middle.y - 20, width: 40, height: 40 });
+  expect(frames.map((frame) => stageColourOf(frame.crop(underCountdown)))).not.toContain('other');
+  // The first frame shows what the screen held as the countdown was seen gone: the same reading,
+  // the one before (the countdown had left a moment earlier) or the one after.
+  const first = clockReading(frames[0].crop(inFrame(clockArea)));
+  expect(clockUnitsBetween(readingAsCountdownLeft - 1, first)).toBeLessThanOrEqual(2);
 });
 
 test('nothing of a pause is in the take, and no capture runs during one', async () => {

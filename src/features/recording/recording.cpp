@@ -13,7 +13,6 @@
 #include "features/recording/unfinished_recordings.h"
 #include "features/video_export/editor_window.h"
 #include "features/video_export/recording_folder.h"
-#include "platform/screen_capture.h"
 #include "shell/commands.h"
 #include "windows/bar_placement.h"
 
@@ -99,7 +98,6 @@ void Recording::open_screen_recording_event() {
 
 void Recording::shut_down() {
   if (!active_) return;
-  active_->stop_watching.request_stop();
   std::exchange(active_, std::nullopt)->recorder->cancel_now();
   log::info("Successfully stopped recording on exit");
 }
@@ -125,46 +123,18 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
   request.requested_at = Clock::now();
   active_ = {std::make_shared<RecorderQueue>(context_.tasks, request), request.format,
              request.folder};
-  active_->countdown_end = {.requested_at = request.requested_at,
-                            .watched = context_.display.has_compositor()};
+  active_->countdown_end = {.requested_at = request.requested_at};
   active_->region = request.region;
   start_recording_task();
   watch(active_->recorder);
-  if (active_->countdown_end.watched) watch_countdown(request.region);
   return {};
-}
-
-// The countdown leaves the screen when its page has painted the region clear. The report of its
-// end comes through the main thread, which a busy machine makes late, so the region is watched
-// from the start instead.
-void Recording::watch_countdown(PhysicalRect region) {
-  constexpr std::chrono::milliseconds kMostWatch{
-      static_cast<int>(1000 * (kLongestCountdownSeconds + 5))};
-  context_.tasks.run(
-      [window = context_.panels.recording.window().native_id(), region,
-       stop = active_->stop_watching.get_token(), exit = context_.tasks.stop_token()] {
-        return platform::wait_until_shown_and_gone(window, region, kMostWatch, [&] {
-          return stop.stop_requested() || exit.stop_requested();
-        });
-      },
-      [this, recorder = std::weak_ptr(active_->recorder)](Result<Moment> gone) {
-        if (!is_active(recorder)) return;
-        if (gone) {
-          log::info("[录屏] 倒计时已离开屏幕");
-          active_->countdown_end.seen_gone = *gone;
-        } else {
-          log::info("[录屏] 倒计时离开屏幕之时未见: {}", gone.error());
-        }
-        active_->countdown_end.watch_over = true;
-        decide_take_start();
-      });
 }
 
 void Recording::decide_take_start() {
   if (active_->take_started) return;
-  const TakeStart next = recording::decide_take_start(active_->countdown_end, Clock::now());
+  const TakeStart next = recording::decide_take_start(active_->countdown_end);
   if (next.step == TakeStart::Step::kWait) return;
-  if (next.step == TakeStart::Step::kAwaitCut) return await_cut();
+  if (next.step == TakeStart::Step::kAwaitOffScreen) return await_off_screen();
   active_->take_started = true;
   active_->recorder->run(
       [begins_at = next.at, format = active_->format](ScreenRecorder& recording) {
@@ -176,20 +146,14 @@ void Recording::decide_take_start() {
       [](Result<>) {});
 }
 
-// The report cut the region out of the panel: gone once the compositor has shown that.
-void Recording::await_cut() {
-  active_->countdown_end.awaiting_cut = true;
-  context_.tasks.run(
-      [window = context_.panels.recording.window().native_id(), region = active_->region] {
-        return platform::wait_until_clear(window, region).map([] { return Clock::now(); });
-      },
-      [this, recorder = std::weak_ptr(active_->recorder)](Result<Moment> shown) {
+// The report cut the region out of the panel, which takes the countdown off the screen there.
+void Recording::await_off_screen() {
+  active_->countdown_end.awaiting_off_screen = true;
+  context_.panels.recording.when_off_screen(
+      active_->region, [this, recorder = std::weak_ptr(active_->recorder)](Moment seen_at) {
         if (!is_active(recorder)) return;
-        if (shown) {
-          active_->countdown_end.cut_shown = *shown;
-        } else {
-          active_->countdown_end.cut_unseen = true;
-        }
+        log::info("[录屏] 倒计时已离开屏幕");
+        active_->countdown_end.off_screen_at = seen_at;
         decide_take_start();
       });
 }
@@ -248,21 +212,14 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
     return fail(kNoRecording);
   }
   panel.window().set_ignore_cursor_events(true);
-  // Without a compositor the clear middle of the panel would hide the region.
+  // Without a compositor the clear middle of the panel would hide the region; with one, the hole
+  // takes the countdown off the screen there as soon as the report comes.
   panel.window().cut_out(selection);
   open_recorder_bar(selection);
 
   CountdownEnd& end = active_->countdown_end;
   end.countdown = Seconds(std::clamp(countdown_seconds, 0.0, kLongestCountdownSeconds));
   end.reported_at = Clock::now();
-  if (end.watched) {
-    // The hole cut just now takes the countdown off the screen, unless the page had painted the
-    // region clear already, which the watch has seen or sees with its last look.
-    active_->stop_watching.request_stop();
-    context_.tasks.after(kLongestLastLook, [this, recorder = std::weak_ptr(active_->recorder)] {
-      if (is_active(recorder)) decide_take_start();
-    });
-  }
   decide_take_start();
   return {};
 }
@@ -320,7 +277,6 @@ void Recording::resume(Reply<> reply) {
 
 void Recording::cancel(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
-  active_->stop_watching.request_stop();
   const auto recorder = std::exchange(active_, std::nullopt)->recorder;
   recorder->run(
       [](ScreenRecorder& cancelled) {
@@ -332,7 +288,6 @@ void Recording::cancel(Reply<> reply) {
 
 Result<> Recording::stop() {
   if (!active_) return fail(kNoRecording);
-  active_->stop_watching.request_stop();
   active_->countdown_end.stopping = true;
   decide_take_start();
   const Moment stopped_at = Clock::now();

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
 
 #include "features/recording/timing.h"
@@ -43,8 +42,6 @@ class Recording {
     PhysicalRect region;
 
     bool counting_down() const { return !countdown_end.countdown; }
-    // Copies share it.
-    std::stop_source stop_watching;
   };
 
   Result<> start(PhysicalRect selection, RecordingRequest request);
@@ -52,10 +49,9 @@ class Recording {
   void watch(std::weak_ptr<RecorderQueue> recorder);
   void respond_to(Health health);
   Result<> set_start_time(double countdown_seconds, PhysicalRect selection);
-  void watch_countdown(PhysicalRect region);
   // Acts on what is known of the countdown's end, each time more is known.
   void decide_take_start();
-  void await_cut();
+  void await_off_screen();
   void open_recorder_bar(PhysicalRect selection);
   void close_recorder_bar();
   void pause(Reply<> reply);

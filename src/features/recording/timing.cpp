@@ -7,7 +7,7 @@ namespace {
 
 constexpr Seconds kFullCountdown{3};
 // The panel is cut away from the region as the report arrives; a compositor shows that with its
-// next frame.
+// next frame. Only a stop that comes before the screen was seen to show it goes by this.
 constexpr std::chrono::milliseconds kRepaintTime{50};
 
 }  // namespace
@@ -17,7 +17,7 @@ Seconds actual_start_seconds(Seconds countdown) {
   return countdown < kFullCountdown ? countdown + Seconds(0.5) : countdown;
 }
 
-TakeStart decide_take_start(const CountdownEnd& end, Moment now) {
+TakeStart decide_take_start(const CountdownEnd& end) {
   using Step = TakeStart::Step;
   if (!end.countdown) return {};
   const Moment earliest =
@@ -25,16 +25,10 @@ TakeStart decide_take_start(const CountdownEnd& end, Moment now) {
   const auto begin_at = [&](Moment gone) {
     return TakeStart{Step::kBegin, std::max(earliest, gone)};
   };
-  if (end.seen_gone) return begin_at(*end.seen_gone);
-  // The watch has its last look once the report has come.
-  const bool watch_may_see_it =
-      end.watched && !end.watch_over && now < end.reported_at + kLongestLastLook;
-  if (watch_may_see_it && !end.stopping) return {};
-  if (end.cut_shown) return begin_at(*end.cut_shown);
-  // Where nobody saw it go, it needs a little longer than its report.
-  if (!end.watched || end.cut_unseen || end.stopping)
-    return begin_at(end.reported_at + kRepaintTime);
-  return {end.awaiting_cut ? Step::kWait : Step::kAwaitCut};
+  if (end.off_screen_at) return begin_at(*end.off_screen_at);
+  // Nobody saw it go yet: it needs a little longer than its report.
+  if (end.stopping) return begin_at(end.reported_at + kRepaintTime);
+  return {end.awaiting_off_screen ? Step::kWait : Step::kAwaitOffScreen};
 }
 
 }  // namespace korvo::recording

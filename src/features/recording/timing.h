@@ -24,36 +24,28 @@ inline constexpr char kKeepSoundInStep[] = "aresample=async=1:min_hard_comp=0.03
 // that was skipped gets half a second for the pointer to leave the button.
 Seconds actual_start_seconds(Seconds countdown);
 
-// How long the watch of the region may take for its last look once the countdown's end is reported.
-inline constexpr std::chrono::milliseconds kLongestLastLook{1000};
-
 // What is known of the end of a take's countdown, as it comes in.
 struct CountdownEnd {
   Moment requested_at;
-  // With a compositor, the region is watched for the countdown's leaving.
-  bool watched = false;
   // The page's report: how long it counted, and when the report came.
   std::optional<Seconds> countdown;
   Moment reported_at;
-  // When the watch saw the countdown leave the screen; or that it ended without seeing it.
-  std::optional<Moment> seen_gone;
-  bool watch_over = false;
-  // The report cuts the region out of the panel: when the screen showed that, or that it did not.
-  bool awaiting_cut = false;
-  std::optional<Moment> cut_shown;
-  bool cut_unseen = false;
+  // The report cuts the region out of the panel: whether the screen is watched for that, and when
+  // it showed the region without the panel.
+  bool awaiting_off_screen = false;
+  std::optional<Moment> off_screen_at;
   // A stop has come, and the start must be known now.
   bool stopping = false;
 };
 
 struct TakeStart {
-  enum class Step { kWait, kAwaitCut, kBegin };
+  enum class Step { kWait, kAwaitOffScreen, kBegin };
   Step step = Step::kWait;
   Moment at{};
 };
 
 // The take begins once the countdown has left the screen, and not before the time that the page
-// measured: what to do next, given what is known `now`.
-TakeStart decide_take_start(const CountdownEnd& end, Moment now);
+// measured: what to do next, given what is known.
+TakeStart decide_take_start(const CountdownEnd& end);
 
 }  // namespace korvo::recording

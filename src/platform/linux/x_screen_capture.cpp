@@ -194,16 +194,6 @@ Result<> show_fence(const XConnection& x, PhysicalRect keep_clear) {
   return beside ? show_fence(x, *beside, false) : show_fence(x, {0, 0}, true);
 }
 
-// Whether the page shows at most `most_opacity` in each of `areas`; an uncomposited window always.
-Result<bool> shows_at_most(const ComposedWindow& window, std::span<const PhysicalRect> areas,
-                           std::uint8_t most_opacity) {
-  return window.opacity(areas).map([most_opacity](const auto& opacity) {
-    return !opacity || std::ranges::all_of(*opacity, [most_opacity](std::uint8_t pixel) {
-      return pixel <= most_opacity;
-    });
-  });
-}
-
 }  // namespace
 
 Result<std::unique_ptr<ComposedWindow>> open_composed_window(std::uint64_t window) {
@@ -216,55 +206,6 @@ Result<> wait_for_compositor(PhysicalRect keep_clear) {
   const auto x = XConnection::open();
   if (!x) return fail(x.error());
   return show_fence(*x, keep_clear);
-}
-
-Result<> wait_until_clear(std::uint64_t window, PhysicalRect area) {
-  const auto composed = open_composed_window(window);
-  if (!composed) return fail(composed.error());
-  const PhysicalRect areas[] = {area};
-  const auto cleared = poll("a clear area", [&] { return shows_at_most(**composed, areas, 0); });
-  if (!cleared) return cleared;
-  return wait_for_compositor(area);
-}
-
-Result<std::chrono::system_clock::time_point> wait_until_shown_and_gone(
-    std::uint64_t window, PhysicalRect area, std::chrono::milliseconds most,
-    const std::function<bool()>& called_off) {
-  // Off the edge, where a frame around the area may be drawn; a row every so many pixels.
-  constexpr int kInset = 8;
-  constexpr int kRowGap = 16;
-  // A page may shade the area lightly all along; what comes and goes is plainly drawn.
-  constexpr std::uint8_t kFaintest = 64;
-  constexpr auto kInterval = 4ms;
-  const auto composed = open_composed_window(window);
-  if (!composed) return fail(composed.error());
-  const PhysicalRect inner{area.x + kInset, area.y + kInset, std::max(area.width - 2 * kInset, 1),
-                           std::max(area.height - 2 * kInset, 1)};
-  std::vector<PhysicalRect> rows;
-  for (int y = inner.y; y < inner.bottom(); y += kRowGap) {
-    rows.push_back({inner.x, y, inner.width, 1});
-  }
-  const auto shows_nothing = [&]() -> Result<bool> {
-    const auto opacity = (*composed)->opacity(rows);
-    if (!opacity) return fail(opacity.error());
-    if (!*opacity) return fail("no compositor holds the window's picture");
-    return std::ranges::all_of(**opacity, [](std::uint8_t pixel) { return pixel <= kFaintest; });
-  };
-
-  const auto deadline = std::chrono::steady_clock::now() + most;
-  bool shown = false;
-  for (;;) {
-    // Called off, it looks once more.
-    const bool last_look = called_off();
-    const auto nothing = shows_nothing();
-    if (!nothing) return fail(nothing.error());
-    if (!*nothing) shown = true;
-    if (shown && *nothing) break;
-    if (last_look) return fail("called off");
-    if (std::chrono::steady_clock::now() > deadline) return fail("nothing came and went in time");
-    std::this_thread::sleep_for(kInterval);
-  }
-  return wait_for_compositor(area).map([] { return std::chrono::system_clock::now(); });
 }
 
 Result<> check_screen_is_readable() {

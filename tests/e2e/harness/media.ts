@@ -1,5 +1,6 @@
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
+import type { Rect } from './geometry';
 import { Picture } from './picture';
 
 const SAMPLE_RATE = 8000;
@@ -41,6 +42,18 @@ export async function decodeFrames(file: string, side = 32): Promise<Picture[]> 
     { length: bytes.length / length },
     (_, i) => new Picture(side, side, bytes.subarray(i * length, (i + 1) * length)),
   );
+}
+
+/** The whole pixels of a frame from `decodeFrames(video, side)` that show `area` of a take of `region`. */
+export function inDecodedFrame(area: Rect, region: Rect, side: number): Rect {
+  // The recording has an even size.
+  const across = side / (region.width & ~1);
+  const down = side / (region.height & ~1);
+  const left = Math.ceil((area.x - region.x) * across);
+  const top = Math.ceil((area.y - region.y) * down);
+  const right = Math.floor((area.x + area.width - region.x) * across);
+  const bottom = Math.floor((area.y + area.height - region.y) * down);
+  return { x: left, y: top, width: right - left, height: bottom - top };
 }
 
 /** The seconds at which sound begins after a tenth of a second of silence. */

@@ -1,8 +1,9 @@
 import { join } from 'node:path';
 import type { App } from './app';
 import type { AppWindow } from './appWindow';
+import { clockAsCountdownLeaves } from './clock';
 import type { Desktop } from './desktop';
-import type { Rect } from './geometry';
+import { centre, type Rect } from './geometry';
 import { PATIENCE_MS, until } from './until';
 
 interface VideoCropData {
@@ -58,4 +59,19 @@ export async function closeEditorOf<T>(app: App, told: T[]) {
   await app.invoke('close_panel', { label: editor.label });
   await editor.gone();
   return { ...result, title };
+}
+
+/**
+ * Records `region` from its countdown on, with a running clock at `clock` beside the countdown,
+ * and returns the video and the clock's reading on the screen as the countdown was seen gone.
+ */
+export async function recordPastCountdown(app: App, desktop: Desktop, region: Rect, clock: Rect) {
+  const panel = await chooseRecordingRegion(app, desktop, region);
+  await panel.click('开始录制');
+  const middle = { ...centre(region), width: 8, height: 8 };
+  const { reading } = await clockAsCountdownLeaves(desktop, clock, middle);
+  const bar = await app.window('recorder_bar_panel');
+  await bar.find({ css: 'button:enabled', text: '结束录制' });
+  const { video } = await endRecording(app, bar);
+  return { video, readingAsCountdownLeft: reading };
 }

@@ -18,70 +18,48 @@ TEST(RecordingTiming, OneDecisionForTheStartOfTheTake) {
   const Moment requested{1000h};
   const Moment reported = requested + 3200ms;
   // A countdown of three seconds, reported 3.2 s after the request.
-  const auto reported_end = [&](bool watched) {
-    return CountdownEnd{.requested_at = requested,
-                        .watched = watched,
-                        .countdown = Seconds(3),
-                        .reported_at = reported};
-  };
-  const auto with = [](CountdownEnd end, auto change) {
+  const CountdownEnd reported_end{
+      .requested_at = requested, .countdown = Seconds(3), .reported_at = reported};
+  const auto with = [&](auto change) {
+    CountdownEnd end = reported_end;
     change(end);
     return end;
   };
+  const auto awaiting = [](CountdownEnd& end) { end.awaiting_off_screen = true; };
   const struct {
     const char* name;
     CountdownEnd end;
-    Moment now;
     Step step;
     Moment at;
   } cases[] = {
-      {"no report yet", {.requested_at = requested, .watched = true}, reported, Step::kWait, {}},
+      {"no report yet", {.requested_at = requested}, Step::kWait, {}},
+      {"a stop before the report", {.requested_at = requested, .stopping = true}, Step::kWait, {}},
+      {"the report comes", reported_end, Step::kAwaitOffScreen, {}},
+      {"the screen is watched", with(awaiting), Step::kWait, {}},
       {"seen gone after the measured time",
-       with(reported_end(true), [&](auto& e) { e.seen_gone = requested + 3300ms; }), reported,
-       Step::kBegin, requested + 3300ms},
+       with([&](auto& e) { e.off_screen_at = reported + 30ms; }), Step::kBegin, reported + 30ms},
       {"seen gone before the measured time",
-       with(reported_end(true), [&](auto& e) { e.seen_gone = requested + 2s; }), reported,
-       Step::kBegin, requested + 3s},
-      {"the watch has its last look", reported_end(true), reported + 10ms, Step::kWait, {}},
-      {"the last look took too long",
-       reported_end(true),
-       reported + kLongestLastLook,
-       Step::kAwaitCut,
-       {}},
-      {"the watch saw nothing",
-       with(reported_end(true), [](auto& e) { e.watch_over = true; }),
-       reported,
-       Step::kAwaitCut,
-       {}},
-      {"the cut is awaited",
-       with(reported_end(true),
-            [](auto& e) {
-              e.watch_over = true;
-              e.awaiting_cut = true;
-            }),
-       reported,
-       Step::kWait,
-       {}},
-      {"the cut was shown",
-       with(reported_end(true),
-            [&](auto& e) {
-              e.watch_over = true;
-              e.cut_shown = reported + 80ms;
-            }),
-       reported, Step::kBegin, reported + 80ms},
-      {"the cut was not seen",
-       with(reported_end(true),
-            [](auto& e) {
-              e.watch_over = true;
-              e.cut_unseen = true;
-            }),
-       reported, Step::kBegin, reported + 50ms},
-      {"a stop during the last look", with(reported_end(true), [](auto& e) { e.stopping = true; }),
-       reported, Step::kBegin, reported + 50ms},
-      {"without a compositor", reported_end(false), reported, Step::kBegin, reported + 50ms},
+       with([&](auto& e) { e.off_screen_at = requested + 2s; }), Step::kBegin, requested + 3s},
+      {"a stop before it was seen gone", with([&](auto& e) {
+         awaiting(e);
+         e.stopping = true;
+       }),
+       Step::kBegin, reported + 50ms},
+      {"a stop after it was seen gone", with([&](auto& e) {
+         e.off_screen_at = reported + 20ms;
+         e.stopping = true;
+       }),
+       Step::kBegin, reported + 20ms},
+      {"a skipped countdown is measured from the request",
+       {.requested_at = requested,
+        .countdown = Seconds(0),
+        .reported_at = requested + 100ms,
+        .off_screen_at = requested + 130ms},
+       Step::kBegin,
+       requested + 1500ms},
   };
-  for (const auto& [name, end, now, step, at] : cases) {
-    const TakeStart decided = decide_take_start(end, now);
+  for (const auto& [name, end, step, at] : cases) {
+    const TakeStart decided = decide_take_start(end);
     EXPECT_EQ(decided.step, step) << name;
     if (step == Step::kBegin) {
       EXPECT_EQ(decided.at, at) << name;
