@@ -231,14 +231,21 @@ test('a delete never claims a file that a move of the gallery kept', async () =>
 
   // And one confirmed after a move that began while the question was open.
   const asked = older[2];
-  await home.page.reload();
-  await home.find({ css: tileOf(asked) });
-  await choose({ ...asked, source: into(moved, asked) }, '删除');
-  await home.find('确认删除');
-  expect(await app.invoke('migrate_files_to_custom_path', { targetPath: disk.folder })).toBe(true);
-  await home.click('确定');
-  await home.find('删除文件失败');
-  expect(existsSync(asked.source)).toBe(true);
+  let movedBack = false;
+  try {
+    await home.page.reload();
+    await home.find({ css: tileOf(asked) });
+    await choose({ ...asked, source: into(moved, asked) }, '删除');
+    await home.find('确认删除');
+    movedBack = await app.invoke('migrate_files_to_custom_path', { targetPath: disk.folder });
+    expect(movedBack).toBe(true);
+    await home.click('确定');
+    await home.find('删除文件失败');
+    expect(existsSync(asked.source)).toBe(true);
+  } finally {
+    // The tests after this one expect the gallery in its own folder.
+    if (!movedBack) await app.invoke('migrate_files_to_custom_path', { targetPath: disk.folder });
+  }
 });
 
 test('a hidden window draws no tiles, and shows the same place and what was saved meanwhile', async () => {

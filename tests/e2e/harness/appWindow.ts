@@ -178,7 +178,11 @@ export class AppWindow {
   }
 
   async hover(target: Target) {
-    await this.desktop.moveTo(await this.aimAt(target));
+    const point = await this.aimAt(target);
+    // A hand comes to what it points at. A page loaded under a pointer that stands still there has
+    // seen no motion, and so shows no hover, until the pointer moves.
+    await this.desktop.moveTo({ x: point.x - 1, y: point.y });
+    await this.desktop.moveTo(point);
   }
 
   /** Clicks with the real pointer, once nothing in the page covers the element. */
