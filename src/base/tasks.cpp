@@ -21,6 +21,9 @@ constexpr int kMaxWorkers = 32;
 class Tasks::Queue final : public QObject, public QRunnable {
  public:
   Queue() { setAutoDelete(false); }
+  // The pool's wait for its workers is hidden from ThreadSanitizer too; taking the lock once orders
+  // the last worker's pop before the queue goes.
+  ~Queue() override { const std::lock_guard lock(mutex_); }
 
   void push(Job job) {
     const std::lock_guard lock(mutex_);
