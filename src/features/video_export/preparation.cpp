@@ -14,7 +14,10 @@ namespace {
 Result<ffmpeg::Seconds> convert_gif(const Path& ffmpeg, const Path& gif, const Path& record,
                                     std::stop_token stop) {
   ffmpeg::Arguments arguments = ffmpeg::input_file(gif, "gif");
-  ffmpeg::append(arguments, {"-vf", fmt::format("fps=30,{},setsar=1", kEvenSizeFilter)});
+  // Each picture is converted once and only then repeated for as long as it is held: repeated
+  // first, a picture held for minutes became thousands of converted copies waiting in memory.
+  ffmpeg::append(arguments,
+                 {"-vf", fmt::format("{},format=yuv420p,setsar=1,fps=30", kEvenSizeFilter)});
   ffmpeg::append(arguments, mp4_arguments());
   const auto duration = encode(ffmpeg, arguments, record, {}, std::move(stop));
   if (!duration) return fail("转换 GIF 到视频失败: {}", duration.error());
