@@ -36,8 +36,11 @@ Result<Seconds> concatenate(const Path& ffmpeg, std::span<const Path> parts, con
   }
   Arguments arguments{"-y"};
   append(arguments, concat_input(list));
-  append(arguments, {"-c", "copy", "-avoid_negative_ts", "make_zero", output.string()});
-  const auto outcome = run(ffmpeg, std::move(arguments));
+  const Bounds bounds = bounds_for(Job::kVideo, expected);
+  append(arguments, {"-c", "copy", "-avoid_negative_ts", "make_zero"});
+  append(arguments, output_bounds(bounds));
+  arguments.push_back(output.string());
+  const auto outcome = run(ffmpeg, std::move(arguments), bounds);
   std::ignore = remove_file(list);
   if (!outcome) return fail(outcome.error());
   if (!outcome->succeeded()) return fail(outcome->error_output);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 #include "ffmpeg/run.h"
 
 namespace korvo::ffmpeg {
@@ -12,6 +14,6 @@ Seconds cover_time(int number, Seconds duration);
 // Writes "cover_000.png" to "cover_011.png", the editor's time line, into `folder`. A frame that
 // cannot be had is replaced from the video's last second. Blocks.
 Result<> extract_cover_images(const Path& ffmpeg, const Path& video, const Path& folder,
-                              Seconds duration);
+                              Seconds duration, std::stop_token stop = {});
 
 }  // namespace korvo::ffmpeg

@@ -78,7 +78,7 @@ Result<> unpack(const Path& archive, const Path& folder) {
 }  // namespace
 
 bool is_ffmpeg_available(const Path& ffmpeg) {
-  const auto outcome = run(ffmpeg, {"-version"});
+  const auto outcome = run(ffmpeg, {"-version"}, bounds_for(Job::kQuestion));
   return outcome && outcome->succeeded();
 }
 

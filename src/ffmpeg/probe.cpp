@@ -79,12 +79,13 @@ bool is_truncated_mp4(const Path& file) {
   return !boxes.empty() && boxes.back().cut_off;
 }
 
-Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video) {
+Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video,
+                                        std::stop_token stop) {
   // The filter describes the picture after rotation, and no file has to be written for it.
   Arguments arguments{"-hide_banner"};
   append(arguments, input_file(video));
   append(arguments, {"-an", "-vframes", "1", "-vf", "showinfo", "-f", "null", "-"});
-  const auto outcome = run(ffmpeg, std::move(arguments));
+  const auto outcome = run(ffmpeg, std::move(arguments), bounds_for(Job::kQuestion), stop);
   if (!outcome) return fail(outcome.error());
   static const std::regex kSize(R"(\n\[Parsed_showinfo_0 [^\n]{1,300} s:(\d{1,6})x(\d{1,6}) )");
   std::smatch match;
@@ -94,14 +95,20 @@ Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video) {
   return PhysicalSize{std::stoi(match[1]), std::stoi(match[2])};
 }
 
+// Read packet by packet, a file is read at least at the pace of a slow disk.
+Bounds reading_bounds(const Path& file) {
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(file, error);
+  return bounds_for(Job::kReading, {}, error ? 0 : bytes);
+}
+
 }  // namespace
 
-Result<Seconds> get_video_duration(const Path& ffmpeg, const Path& file) {
+Result<Seconds> get_video_duration(const Path& ffmpeg, const Path& file, std::stop_token stop) {
   Arguments arguments = input_file(file);
   arguments.push_back("-hide_banner");
-  return run(ffmpeg, std::move(arguments)).and_then([&](const Outcome& outcome) {
-    return reported_duration(outcome, file);
-  });
+  return run(ffmpeg, std::move(arguments), bounds_for(Job::kQuestion), stop)
+      .and_then([&](const Outcome& outcome) { return reported_duration(outcome, file); });
 }
 
 Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected) {
@@ -109,7 +116,7 @@ Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expec
   Arguments arguments{"-hide_banner", "-nostats", "-xerror"};
   append(arguments, input_file(file));
   append(arguments, {"-c", "copy", "-f", "null", "-"});
-  const auto outcome = run(ffmpeg, std::move(arguments));
+  const auto outcome = run(ffmpeg, std::move(arguments), reading_bounds(file));
   if (!outcome) return fail(outcome.error());
   if (!outcome->succeeded() || mentions(*outcome, ": partial file")) {
     return fail("视频文件已损坏: {}: {}", file, last_line(outcome->error_output));
@@ -122,12 +129,13 @@ Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expec
   return duration;
 }
 
-Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video) {
+Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video,
+                                          std::stop_token stop) {
   if (!path_exists(video)) {
     log::error("[get_video_dimensions] 视频文件不存在: {}", video);
     return fail("视频文件不存在");
   }
-  auto size = first_picture_size(ffmpeg, video);
+  auto size = first_picture_size(ffmpeg, video, std::move(stop));
   if (size) {
     log::info("[get_video_dimensions] 成功获取视频尺寸: {}x{}", size->width, size->height);
   } else {
@@ -141,7 +149,7 @@ Result<StreamTimes> stream_times(const Path& ffmpeg, const Path& video) {
   append(arguments, input_file(video));
   // The packets' times, on the error output with the errors.
   append(arguments, {"-map", "0", "-c", "copy", "-f", "framecrc", "pipe:2"});
-  const auto outcome = run(ffmpeg, std::move(arguments));
+  const auto outcome = run(ffmpeg, std::move(arguments), reading_bounds(video));
   if (!outcome) return fail(outcome.error());
   static const std::regex kTimeBase(R"(#tb (\d{1,2}): (\d{1,10})/(\d{1,10}))");
   static const std::regex kPacket(R"((\d{1,2}), +-?\d{1,20}, +(-?\d{1,20}), +(\d{1,20}),.*)");
@@ -200,7 +208,7 @@ bool has_audio_stream(const Path& ffmpeg, const Path& video) {
   Arguments arguments{"-v", "error"};
   append(arguments, input_file(video));
   append(arguments, {"-map", "0:a", "-t", "0.1", "-f", "null", "-"});
-  const auto outcome = run(ffmpeg, std::move(arguments));
+  const auto outcome = run(ffmpeg, std::move(arguments), bounds_for(Job::kQuestion));
   if (!outcome) {
     log::warn("[has_audio_stream] 检测音频流失败: {}", outcome.error());
     return false;

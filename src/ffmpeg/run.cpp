@@ -6,8 +6,8 @@
 
 namespace korvo::ffmpeg {
 
-Result<Outcome> run(const Path& ffmpeg, Arguments arguments, std::stop_token stop,
-                    std::chrono::milliseconds longest) {
+Result<Outcome> run(const Path& ffmpeg, Arguments arguments, const Bounds& bounds,
+                    std::stop_token stop) {
   Outcome outcome;
   const auto child = platform::start_child({
       .program = ffmpeg,
@@ -18,13 +18,12 @@ Result<Outcome> run(const Path& ffmpeg, Arguments arguments, std::stop_token sto
   platform::ChildProcess& running = **child;
   {
     const std::stop_callback on_stop(stop, [&running] { running.kill(); });
-    if (const auto code = running.wait_for(longest)) {
+    if (const auto code = running.wait_for(bounds.longest_run)) {
       outcome.exit_code = *code;
     } else {
       running.kill();
       running.wait();
-      return fail("ffmpeg ran longer than {} minutes, and was ended",
-                  std::chrono::duration_cast<std::chrono::minutes>(longest).count());
+      return fail("ffmpeg 运行超过 {} 秒仍未结束，已被结束", bounds.longest_run.count());
     }
   }
   if (stop.stop_requested()) return fail("ffmpeg was ended: its result is no longer wanted");

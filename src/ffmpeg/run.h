@@ -7,6 +7,7 @@
 #include "base/path.h"
 #include "base/result.h"
 #include "ffmpeg/arguments.h"
+#include "ffmpeg/bounds.h"
 
 namespace korvo::ffmpeg {
 
@@ -18,12 +19,10 @@ struct Outcome {
   bool succeeded() const { return exit_code == 0; }
 };
 
-// No job of ours takes ffmpeg this long; one that does is stuck on a hostile file.
-inline constexpr std::chrono::hours kLongestRun{1};
-
 // Runs `ffmpeg` to its end, blocking. Fails when it cannot be started, and ends it when `stop`
-// is requested (whoever wanted its result has gone) or it runs longer than `longest`.
-Result<Outcome> run(const Path& ffmpeg, Arguments arguments, std::stop_token stop = {},
-                    std::chrono::milliseconds longest = kLongestRun);
+// is requested (whoever wanted its result has gone) or it runs longer than its job allows. The
+// output bounds are the caller's to place, as only it knows where its outputs stand.
+Result<Outcome> run(const Path& ffmpeg, Arguments arguments, const Bounds& bounds,
+                    std::stop_token stop = {});
 
 }  // namespace korvo::ffmpeg

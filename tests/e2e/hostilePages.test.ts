@@ -3,7 +3,8 @@ import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'n
 import { join } from 'node:path';
 import { expect, test } from 'vitest';
 import { EXECUTABLE, IDENTIFIER, launch, startDesktop, until } from './harness';
-import { findProcesses } from './harness/process';
+import { findProcesses, readProcess } from './harness/process';
+import { PATIENCE_MS } from './harness/until';
 
 const desktop = await startDesktop({ size: '1024x768', sound: false });
 const app = await launch(desktop, { args: ['--autostart'] });
@@ -270,20 +271,59 @@ test('a link that flips to a pipe blocks neither the workers nor the pages', asy
   expect(await app.setting('missing')).toBeUndefined();
 });
 
-test('the ffmpeg that prepares a picture for the editor ends when the editor closes', async () => {
-  await until('ffmpeg', () => app.setting('ffmpeg_installed'));
-  // Two frames of 655.35 s each, a few kilobytes that ffmpeg would work on for long.
-  const gif = desktop.path('long.gif');
+/** A GIF of two frames of 655.35 s each: a few kilobytes that ffmpeg works on for long. */
+async function heldPictures(name: string, size: string) {
+  const gif = desktop.path(name);
   await desktop.run(
     'ffmpeg',
-    ...['-v', 'error', '-f', 'lavfi', '-i', 'color=c=red:s=1280x720:r=100/65535'],
+    ...['-v', 'error', '-f', 'lavfi', '-i', `color=c=red:s=${size}:r=100/65535`],
     ...['-frames:v', '2', '-f', 'gif', gif],
   );
-  const converting = () => findProcesses(app.process.pid, /ffmpeg.*long\.gif/);
+  return gif;
+}
+
+const runningOn = (file: RegExp) => () => findProcesses(app.process.pid, file);
+
+test('the ffmpeg that prepares a picture for the editor ends when the editor closes', async () => {
+  await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+  const gif = await heldPictures('long.gif', '1280x720');
+  const converting = runningOn(/ffmpeg.*long\.gif/);
   await app.invoke('open_recording_edit_window', { format: 'gif', realPath: gif });
   const editor = await app.window('video_crop_window_');
   await until('the conversion', () => converting().length > 0);
   await app.invoke('close_panel', { label: editor.label });
   await editor.gone();
   await until('the conversion to end', () => converting().length === 0);
+});
+
+test('a GIF whose pictures are held for minutes is prepared without ffmpeg growing', async () => {
+  await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+  // Smaller pictures than a screen's, to be quick; each held picture once cost its size in memory
+  // for every thirtieth of a second it is shown: gigabytes.
+  const gif = await heldPictures('held.gif', '480x270');
+  const converting = runningOn(/ffmpeg.*held\.gif/);
+  const editorData = await app.main.record<{ success: boolean; duration: number }>(
+    'video_crop_data',
+  );
+  const mostMemoryKb = 1024 * 1024;
+  const residentKb = (pid: number) =>
+    Number(/VmRSS:\s+(\d+)/.exec(readProcess(pid, 'status'))?.[1] ?? 0);
+  await app.invoke('open_recording_edit_window', { format: 'gif', realPath: gif });
+  const editor = await app.window('video_crop_window_');
+  let peakKb = 0;
+  try {
+    await until(
+      'the conversion to end, or to take too much',
+      () => {
+        for (const pid of converting()) peakKb = Math.max(peakKb, residentKb(pid));
+        return peakKb > mostMemoryKb || editorData.length > 0;
+      },
+      { timeout: 5 * PATIENCE_MS, interval: 100 },
+    );
+  } finally {
+    await app.invoke('close_panel', { label: editor.label });
+    await editor.gone();
+  }
+  expect(peakKb).toBeLessThan(mostMemoryKb);
+  expect(editorData).toEqual([expect.objectContaining({ success: true, duration: 1310 })]);
 });

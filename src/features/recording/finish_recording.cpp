@@ -37,9 +37,13 @@ Result<Video> merge_segments(const Path& ffmpeg, const Take& take) {
 }
 
 // Runs ffmpeg into a file that replaces `target` only once it has proved to be whole.
-Result<Seconds> produce(const Path& ffmpeg, const ffmpeg::Arguments& arguments, PendingFile& target,
+Result<Seconds> produce(const Path& ffmpeg, ffmpeg::Arguments arguments, PendingFile& target,
                         Seconds expected) {
-  const auto outcome = ffmpeg::run(ffmpeg, arguments);
+  const auto bounds = ffmpeg::bounds_for(ffmpeg::Job::kVideo, expected);
+  // Before the name of the output, which comes last.
+  const auto output = ffmpeg::output_bounds(bounds);
+  arguments.insert(arguments.end() - 1, output.begin(), output.end());
+  const auto outcome = ffmpeg::run(ffmpeg, std::move(arguments), bounds);
   if (!outcome) return fail(outcome.error());
   if (!outcome->succeeded()) return fail(outcome->error_output);
   return ffmpeg::verify_video(ffmpeg, target.path(), expected).and_then([&](Seconds duration) {

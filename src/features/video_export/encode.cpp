@@ -19,10 +19,11 @@ ffmpeg::Arguments mp4_arguments() {
 }
 
 Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& output,
-                  std::stop_token stop) {
+                  const ffmpeg::Bounds& bounds, std::stop_token stop) {
   arguments.insert(arguments.begin(), {"-y", "-v", "error"});
+  ffmpeg::append(arguments, ffmpeg::output_bounds(bounds));
   arguments.push_back(output.string());
-  const auto outcome = ffmpeg::run(ffmpeg, std::move(arguments), std::move(stop));
+  const auto outcome = ffmpeg::run(ffmpeg, std::move(arguments), bounds, std::move(stop));
   if (!outcome) return fail(outcome.error());
   if (outcome->succeeded()) return {};
   log::error("FFmpeg 错误: {}", outcome->error_output);
@@ -32,7 +33,8 @@ Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& o
 Result<ffmpeg::Seconds> encode(const Path& ffmpeg, const ffmpeg::Arguments& arguments,
                                const Path& video, ffmpeg::Seconds length, std::stop_token stop) {
   PendingFile pending(video);
-  if (const auto ran = run_into(ffmpeg, arguments, pending.path(), std::move(stop)); !ran) {
+  const auto bounds = ffmpeg::bounds_for(ffmpeg::Job::kVideo, length);
+  if (const auto ran = run_into(ffmpeg, arguments, pending.path(), bounds, std::move(stop)); !ran) {
     return fail(ran.error());
   }
   const auto written = ffmpeg::verify_video(ffmpeg, pending.path(), length * kLeastShareOfLength);

@@ -13,10 +13,16 @@ namespace {
 
 Result<ffmpeg::Seconds> convert_gif(const Path& ffmpeg, const Path& gif, const Path& record,
                                     std::stop_token stop) {
+  // What the GIF claims bounds the work: the sum of its pictures' delays, read from all of them.
+  const auto length = ffmpeg::get_video_duration(ffmpeg, gif, stop);
+  if (!length) return fail("转换 GIF 到视频失败: {}", length.error());
   ffmpeg::Arguments arguments = ffmpeg::input_file(gif, "gif");
-  ffmpeg::append(arguments, {"-vf", fmt::format("fps=30,{},setsar=1", kEvenSizeFilter)});
+  // Each picture is converted once and only then repeated for as long as it is held: repeated
+  // first, a picture held for minutes became thousands of converted copies waiting in memory.
+  ffmpeg::append(arguments,
+                 {"-vf", fmt::format("{},format=yuv420p,setsar=1,fps=30", kEvenSizeFilter)});
   ffmpeg::append(arguments, mp4_arguments());
-  const auto duration = encode(ffmpeg, arguments, record, {}, std::move(stop));
+  const auto duration = encode(ffmpeg, arguments, record, *length, std::move(stop));
   if (!duration) return fail("转换 GIF 到视频失败: {}", duration.error());
   return duration;
 }
@@ -45,11 +51,12 @@ Result<EditableRecording> prepare_recording_for_edit(const Path& ffmpeg, const P
       format == "gif" ? convert_gif(ffmpeg, saved, record, stop) : copy_mp4(ffmpeg, saved, record);
   if (!duration) return fail(duration.error());
   // First, because a video without a readable picture would fail slowly, cover by cover.
-  const auto size = ffmpeg::get_video_dimensions(ffmpeg, record);
+  const auto size = ffmpeg::get_video_dimensions(ffmpeg, record, stop);
   if (!size) return fail(size.error());
   log::info("获取到视频时长：{}，开始提取封面图", duration->count());
 
-  const auto covers = ffmpeg::extract_cover_images(ffmpeg, record, folder / "covers", *duration);
+  const auto covers =
+      ffmpeg::extract_cover_images(ffmpeg, record, folder / "covers", *duration, std::move(stop));
   if (!covers) return fail(covers.error());
   log::info("封面图提取完毕，开始获取视频尺寸");
   log::info("获取视频尺寸成功：{}x{}", size->width, size->height);

@@ -41,7 +41,8 @@ bool is_readable(const Path& ffmpeg, const Overlay& overlay) {
   ffmpeg::Arguments arguments{"-xerror"};
   ffmpeg::append(arguments, ffmpeg::input_file(overlay.path, "image2pipe"));
   ffmpeg::append(arguments, {"-f", "null"});
-  return run_into(ffmpeg, std::move(arguments), "-").has_value();
+  return run_into(ffmpeg, std::move(arguments), "-", ffmpeg::bounds_for(ffmpeg::Job::kQuestion))
+      .has_value();
 }
 
 Result<> check_inputs(const Order& order) {

@@ -24,11 +24,12 @@ Result<> make_video_thumbnail(const Path& ffmpeg, const Path& video, ffmpeg::Sec
   ffmpeg::append(arguments, ffmpeg::input_file(video));
   arguments.insert(video.extension() == ".gif" ? arguments.end() : arguments.begin(), seek.begin(),
                    seek.end());
-  ffmpeg::append(arguments, {"-vframes", "1", "-update", "1", "-vf",
+  ffmpeg::append(arguments, {"-update", "1", "-vf",
                              "scale=228:176:force_original_aspect_ratio=decrease:flags=area"});
 
   PendingFile pending(thumbnail);
-  const auto ran = run_into(ffmpeg, std::move(arguments), pending.path());
+  const auto ran = run_into(ffmpeg, std::move(arguments), pending.path(),
+                            ffmpeg::bounds_for(ffmpeg::Job::kPicture, length));
   if (!ran) return fail("执行 ffmpeg 提取预览图失败: {}", ran.error());
   if (!is_file(pending.path())) return fail("预览图文件未生成");
   return pending.commit();

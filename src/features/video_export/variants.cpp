@@ -46,7 +46,8 @@ Result<Seconds> reverse_through(const Path& ffmpeg, const Path& input, const Pat
   std::vector<Path> parts;
   for (const Chunk& chunk : reversal_chunks(*duration, *size)) {
     parts.push_back(work_folder / fmt::format("{}.mov", parts.size()));
-    const auto reversed = run_into(ffmpeg, chunk_arguments(input, chunk), parts.back());
+    const auto reversed = run_into(ffmpeg, chunk_arguments(input, chunk), parts.back(),
+                                   ffmpeg::bounds_for(ffmpeg::Job::kVideo, chunk.length));
     if (!reversed) return fail(reversed.error());
   }
   const Path list = work_folder / "parts.txt";

@@ -75,7 +75,8 @@ TEST(Probe, TellsWhereThePictureBeginsAmongTheStreams) {
   const auto made = run(system_ffmpeg(),
                         {"-y", "-f", "lavfi", "-i", "testsrc=size=320x180:rate=30", "-f", "lavfi",
                          "-i", "sine", "-t", "2", "-c:v", "libx264", "-c:a", "aac", "-movflags",
-                         "+frag_keyframe+empty_moov+default_base_moof", segment.string()});
+                         "+frag_keyframe+empty_moov+default_base_moof", segment.string()},
+                        kTestRunBounds);
   ASSERT_TRUE(made && made->succeeded());
   const auto times = stream_times(system_ffmpeg(), segment);
   ASSERT_TRUE(times) << times.error();

@@ -7,6 +7,9 @@
 
 namespace korvo {
 
+// The tests' own runs of ffmpeg, which make and read small clips: nothing is cut.
+inline const ffmpeg::Bounds kTestRunBounds{std::chrono::minutes(5), {}};
+
 inline Path system_ffmpeg() {
   return platform::find_program("ffmpeg").value();
 }
@@ -20,7 +23,7 @@ inline Path make_clip(const Path& file, double seconds, bool with_sound = false,
   ffmpeg::append(arguments, ffmpeg::fast_h264_arguments());
   ffmpeg::append(arguments, {"-t", ffmpeg::number_text(seconds), "-pix_fmt", "yuv420p", "-movflags",
                              layout, file.string()});
-  const auto outcome = ffmpeg::run(system_ffmpeg(), arguments).value();
+  const auto outcome = ffmpeg::run(system_ffmpeg(), arguments, kTestRunBounds).value();
   EXPECT_TRUE(outcome.succeeded()) << outcome.error_output;
   return file;
 }

@@ -7,7 +7,8 @@
 namespace korvo::video_export {
 
 inline Path ffmpeg_into(const Path& file, const ffmpeg::Arguments& arguments) {
-  EXPECT_TRUE(run_into(system_ffmpeg(), arguments, file)) << ffmpeg::to_text(arguments);
+  EXPECT_TRUE(run_into(system_ffmpeg(), arguments, file, kTestRunBounds))
+      << ffmpeg::to_text(arguments);
   return file;
 }
 
