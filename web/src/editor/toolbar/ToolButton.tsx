@@ -13,6 +13,18 @@ interface Props extends ButtonFace {
   onClick(): void;
 }
 
+// The button that the left button was last pressed on. The first hover wraps a button in its
+// tooltip, which builds it anew: a press on the old node and the release on the new one are still
+// one click, though the engine sends no click for them.
+let pressedOn: string | undefined;
+window.addEventListener(
+  'mousedown',
+  () => {
+    pressedOn = undefined;
+  },
+  true,
+);
+
 export function ToolButton({
   title,
   icon,
@@ -42,13 +54,18 @@ export function ToolButton({
       aria-disabled={disabled}
       tabIndex={-1}
       className={`screenshots-button flex h-9 w-9 shrink-0 items-center justify-center rounded-lg ${look} ${checked ? 'screenshots-button-checked text-[#1b77ff]' : ''}`}
-      // A focused button would be pressed again by Enter, which is the key that copies.
-      onMouseDown={(event) => event.preventDefault()}
+      onMouseDown={(event) => {
+        // A focused button would be pressed again by Enter, which is the key that copies.
+        event.preventDefault();
+        if (event.button === 0) pressedOn = title;
+      }}
       onPointerEnter={() => {
         wasClicked.current = false;
         setHasTip(true);
       }}
-      onClick={() => {
+      onMouseUp={(event) => {
+        if (event.button !== 0 || pressedOn !== title) return;
+        pressedOn = undefined;
         wasClicked.current = true;
         setTipOpen(false);
         if (!disabled) onClick();
