@@ -1,5 +1,6 @@
 import { Tooltip } from 'antd';
 import { type ReactNode, useRef, useState } from 'react';
+import { flushSync } from 'react-dom';
 import { IconFont } from '@/ui/IconFont';
 import { TOOLBAR_TIP } from '@/ui/toolbarTip';
 import type { ButtonFace } from '../catalog';
@@ -46,7 +47,9 @@ export function ToolButton({
       onMouseDown={(event) => event.preventDefault()}
       onPointerEnter={() => {
         wasClicked.current = false;
-        setHasTip(true);
+        // Now, before the engine takes the next event: a press that lands on this button and a
+        // release that lands on the one built with its tooltip would make no click.
+        if (!hasTip) flushSync(() => setHasTip(true));
       }}
       onClick={() => {
         wasClicked.current = true;
