@@ -1,6 +1,6 @@
 import { expect, test } from 'vitest';
 import { Annotator, at, BLUE, RED } from './annotator';
-import { centre, Picture, type Point, until } from './harness';
+import { Picture, type Point } from './harness';
 
 const user = await Annotator.start();
 const { desktop } = user;
@@ -200,24 +200,4 @@ test('a redaction fails safe: opaque without its effect, and nothing is copied w
   await broken.evaluate((mend) => mend());
   const hidden = (await user.copy()).crop({ x: 50, y: 200, width: 100, height: 50 });
   expect(hidden.differences(Picture.solid(100, 50, [0, 0, 0]))).toBe(0);
-});
-
-test('a tool is taken by a press and a release, though its first hover builds its button anew', async () => {
-  await user.begin('矩形');
-  const button = 'button[aria-label="椭圆"]';
-  const place = centre(await user.panel.find({ css: button }));
-  await user.panel.page.$eval(button, (element) => {
-    (element as HTMLElement).dataset.seen = 'before';
-  });
-  // The pointer comes to the button and presses it at once; the release follows once the page
-  // has answered the hover.
-  await desktop.drag(place, place, () =>
-    until('the button to be built anew under the pressed pointer', () =>
-      user.panel.page.$eval(
-        button,
-        (element) => (element as HTMLElement).dataset.seen !== 'before',
-      ),
-    ),
-  );
-  await user.panel.find({ css: '.screenshots-button-checked', text: '椭圆' });
 });

@@ -67,11 +67,15 @@ describe('with our own frames, on two monitors at 150%', async () => {
     await phone.find('截图');
     const start = await phone.shown();
     const grip = { x: start.x + 400, y: start.y + 400 };
-    await desktop.drag(grip, { x: 250, y: grip.y }, () =>
-      until('the phone to follow', async () => {
-        await desktop.moveTo({ x: 200 + Math.random() * 20, y: grip.y });
-        return (await phone.shown()).x < -100;
-      }),
+    await desktop.drag(
+      grip,
+      { x: 250, y: grip.y },
+      () =>
+        until('the phone to follow', async () => {
+          await desktop.moveTo({ x: 200 + Math.random() * 20, y: grip.y });
+          return (await phone.shown()).x < -100;
+        }),
+      async () => (await phone.shown()).x !== start.x,
     );
     await phone.find('截图');
     const { x, y } = await phone.shown();

@@ -48,12 +48,15 @@ async function closeWindows() {
   }
 }
 
-/** Closes the dialog that the request opens, unless the request is refused without one. */
-async function dismissDialog(answered: () => boolean) {
+/**
+ * Closes the dialog that the request opens, unless the request is refused without one. A folder
+ * chooser answers as its dialog opens, so only a refusal tells that none is coming.
+ */
+async function dismissDialog(refused: () => string | undefined) {
   const isDialog = async () =>
     (await desktop.screen.focusedWindow())?.role.match(/^(|QFileDialog)$/);
-  await until('the dialog or the refusal', async () => answered() || isDialog());
-  if (answered()) return;
+  await until('the dialog or the refusal', async () => refused() || isDialog());
+  if (refused()) return;
   await until('the dialog to close', async () => {
     await desktop.press('Escape');
     return !(await isDialog());
@@ -85,7 +88,7 @@ const cancelRecording = () => refusal('cancel_screen_recording_event', {});
 /** What a command needs in order to get past its first check, and how what it began is ended. */
 type Circumstances = Partial<
   Record<'first' | 'before' | 'after' | 'last', () => unknown> & {
-    during: (answered: () => boolean) => unknown;
+    during: (refused: () => string | undefined) => unknown;
   }
 >;
 
@@ -170,11 +173,12 @@ test.each(table.filter(([name]) => name !== 'exit_app'))(
     await first?.();
     for (const args of [...variants, { ...sound, unknown: 'ignored' }]) {
       await before?.();
-      let answered = false;
-      const request = refusal(name, args).finally(() => {
-        answered = true;
+      let refused: string | undefined;
+      const request = refusal(name, args).then((error) => {
+        refused = error;
+        return error;
       });
-      const [error] = await Promise.all([request, during?.(() => answered)]);
+      const [error] = await Promise.all([request, during?.(() => refused)]);
       expect(error).not.toMatch(/^Command .* not (found|allowed)|std::|filesystem error/);
       await after?.();
       if (!first) await closeWindows();

@@ -200,6 +200,31 @@ test('a press that drags is no double click, however soon it follows a click the
   await expectCopy(panel, expected);
 });
 
+test('a tool is picked by a press that comes with the pointer and is held', async () => {
+  const panel = await select();
+  // A hand that comes to a button and presses at once; the button gets its tooltip as the pointer
+  // comes, and the press must stay on it until the release, which comes after the page has drawn.
+  const seesPress = () =>
+    panel.page.evaluate(() => {
+      const drawn = new Promise((resolve) =>
+        document.addEventListener(
+          'pointerdown',
+          () => requestAnimationFrame(() => requestAnimationFrame(resolve)),
+          { once: true, capture: true },
+        ),
+      );
+      Reflect.set(window, 'pressDrawn', drawn);
+    });
+  for (const tool of ['矩形', '椭圆', '箭头', '画笔']) {
+    const { x, y } = centre(await panel.find(tool));
+    await seesPress();
+    await desktop.run('xdotool', 'mousemove', x, y, 'mousedown', 1);
+    await panel.page.evaluate(() => Reflect.get(window, 'pressDrawn'));
+    await desktop.run('xdotool', 'mouseup', 1);
+    await panel.find({ css: '[aria-pressed=true]', text: tool });
+  }
+});
+
 test('the handles resize and flip the region, and its body moves it', async () => {
   const panel = await select({ x: 400, y: 400, width: 200, height: 100 });
   await desktop.drag({ x: 600, y: 500 }, { x: 700, y: 560 });

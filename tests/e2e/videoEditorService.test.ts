@@ -155,16 +155,14 @@ test('a cached font that is no font is fetched anew, and a download that is none
 
   // The chosen text's font, in the side panel.
   await editor.click('Mono3');
-  await editor.click('Broken');
-  await editor.find('字体 Broken 加载失败');
+  await editor.saysWhile('字体 Broken 加载失败', () => editor.click('Broken'));
   expect(existsSync(`${folder}/broken.ttf`)).toBe(false);
   await editor.click('删除');
 });
 
 test('a sticker is downloaded once, and only whole and into its folder', async () => {
   await editor.click('添加贴纸');
-  await editor.click('下载 blue.png');
-  await editor.find('贴纸下载成功');
+  await editor.saysWhile('贴纸下载成功', () => editor.click('下载 blue.png'));
   await editor.click('blue.png');
   await until('the sticker on the board', () => shows(BLUE, '贴纸'));
   expect(await editor.find({ css: 'img[alt=贴纸]' })).toMatchObject({ width: 200, height: 100 });
@@ -196,8 +194,7 @@ test('stickers come a page at a time, and a failing category says so', async () 
   const pages = service.posted('/pasterApi/v1/pageQuery').map(({ pageIndex }) => pageIndex);
   expect(pages).toEqual([1, 2, 3]);
 
-  await editor.click('故障');
-  await editor.find('获取贴纸失败');
+  await editor.saysWhile('获取贴纸失败', () => editor.click('故障'));
   expect(await editor.text()).not.toContain('上传');
 });
 
@@ -206,8 +203,9 @@ test('an icon, which only the page can read, is exported, and the use is reporte
   await ffmpeg(desktop, '-i', Picture.solid(64, 64, [255, 0, 0]).write(`${icon}.png`), icon);
   await editor.click('常用');
   await editor.find('上传');
-  await (await editor.page.$('input[type=file]'))?.uploadFile(icon);
-  await editor.find('自定义贴纸上传成功');
+  await editor.saysWhile('自定义贴纸上传成功', async () =>
+    (await editor.page.$('input[type=file]'))?.uploadFile(icon),
+  );
 
   await editor.click('复制到剪贴板');
   await app.toast('复制成功');

@@ -172,6 +172,19 @@ export class AppWindow {
     return (await this.page.evaluate(locate, target, false)) !== null;
   }
 
+  /**
+   * Does `action`, and waits until a passing message with the text has come meanwhile. Such a
+   * message leaves after a few seconds, which a test on a busy machine may take to look.
+   */
+  async saysWhile(text: string, action: () => Promise<unknown>) {
+    const sink = `said_${Date.now()}_${Math.random().toString(36).slice(2)}`;
+    await this.page.evaluate(watchFor, text, sink);
+    await action();
+    await until(`"${text}" to be said in "${this.label}"`, () =>
+      this.page.evaluate((sink) => Reflect.get(window, sink) === true, sink),
+    );
+  }
+
   /** Waits until the element is there and at rest, and returns its place on the screen. */
   find(target: Target): Promise<Rect> {
     return this.settle(target, false);
@@ -227,4 +240,25 @@ function twoFrames() {
     requestAnimationFrame(() => requestAnimationFrame(resolve));
     setTimeout(resolve, 2000);
   });
+}
+
+/** Runs in the page. Sets `window[sink]` once an element with the whole text is added or written. */
+function watchFor(text: string, sink: string) {
+  const squeeze = (value: string | null) => value?.replace(/\s/g, '');
+  const says = (node: Node | null) =>
+    node instanceof Element &&
+    [node, ...node.querySelectorAll('*')].some(
+      (element) => squeeze(element.textContent) === squeeze(text),
+    );
+  const observer = new MutationObserver((changes) => {
+    const said = changes.some(({ type, target, addedNodes }) =>
+      type === 'characterData'
+        ? says(target.parentElement)
+        : [...addedNodes].some((node) => says(node instanceof Text ? node.parentElement : node)),
+    );
+    if (!said) return;
+    Reflect.set(window, sink, true);
+    observer.disconnect();
+  });
+  observer.observe(document.body, { childList: true, characterData: true, subtree: true });
 }

@@ -142,10 +142,33 @@ export class Desktop {
     await this.run('xdotool', ...mouseMove(point), ...press);
   }
 
-  /** `whileHeld` runs at the end point, before the button is released. */
-  async drag(from: Point, to: Point, whileHeld?: () => Promise<unknown>) {
+  /**
+   * `whileHeld` runs at the end point, before the button is released. A window that the window
+   * manager moves follows the pointer from where it is when the move begins, which on a busy
+   * machine can be well after the press: given `hasBegun`, the pointer creeps towards `to`, as a
+   * hand waits for the window to come along, until that says that the drag has taken hold.
+   */
+  async drag(
+    from: Point,
+    to: Point,
+    whileHeld?: () => Promise<unknown>,
+    hasBegun?: () => Promise<boolean>,
+  ) {
     await this.run('xdotool', ...mouseMove(from), 'mousedown', BUTTONS.left);
     try {
+      if (hasBegun) {
+        const length = Math.hypot(to.x - from.x, to.y - from.y);
+        let crept = 0;
+        await until('the drag to take hold', async () => {
+          crept = Math.min(crept + 1, length / 2);
+          const part = crept / length;
+          await this.moveTo({
+            x: from.x + (to.x - from.x) * part,
+            y: from.y + (to.y - from.y) * part,
+          });
+          return hasBegun();
+        });
+      }
       for (let step = 1; step <= DRAG_STEPS; step++) {
         const part = step / DRAG_STEPS;
         await this.moveTo({

@@ -1,5 +1,6 @@
 import { Tooltip } from 'antd';
 import { type ReactNode, useRef, useState } from 'react';
+import { flushSync } from 'react-dom';
 import { IconFont } from '@/ui/IconFont';
 import { TOOLBAR_TIP } from '@/ui/toolbarTip';
 import type { ButtonFace } from '../catalog';
@@ -12,18 +13,6 @@ interface Props extends ButtonFace {
   option?: ReactNode;
   onClick(): void;
 }
-
-// The button that the left button was last pressed on. The first hover wraps a button in its
-// tooltip, which builds it anew: a press on the old node and the release on the new one are still
-// one click, though the engine sends no click for them.
-let pressedOn: string | undefined;
-window.addEventListener(
-  'mousedown',
-  () => {
-    pressedOn = undefined;
-  },
-  true,
-);
 
 export function ToolButton({
   title,
@@ -54,18 +43,15 @@ export function ToolButton({
       aria-disabled={disabled}
       tabIndex={-1}
       className={`screenshots-button flex h-9 w-9 shrink-0 items-center justify-center rounded-lg ${look} ${checked ? 'screenshots-button-checked text-[#1b77ff]' : ''}`}
-      onMouseDown={(event) => {
-        // A focused button would be pressed again by Enter, which is the key that copies.
-        event.preventDefault();
-        if (event.button === 0) pressedOn = title;
-      }}
+      // A focused button would be pressed again by Enter, which is the key that copies.
+      onMouseDown={(event) => event.preventDefault()}
       onPointerEnter={() => {
         wasClicked.current = false;
-        setHasTip(true);
+        // Now, before the engine takes the next event: a press that lands on this button and a
+        // release that lands on the one built with its tooltip would make no click.
+        if (!hasTip) flushSync(() => setHasTip(true));
       }}
-      onMouseUp={(event) => {
-        if (event.button !== 0 || pressedOn !== title) return;
-        pressedOn = undefined;
+      onClick={() => {
         wasClicked.current = true;
         setTipOpen(false);
         if (!disabled) onClick();
