@@ -12,6 +12,7 @@ Application::Application(WebEngine& engine, platform::Display& display, const Fo
     : deployment_(Deployment::load(folders.config / "deployment.json")),
       store_(folders.data / "store.json"),
       clipboard_(make_clipboard()),
+      commands_(file_scope_),
       registry_(engine.profile(), commands_, display, tasks_),
       page_info_(registry_, folders, deployment_),
       windows_(registry_, display, store_),
@@ -48,7 +49,7 @@ void Application::add_commands() {
   add_window_services(commands_, registry_, context_.display);
   add_event_services(commands_, registry_);
   add_store_services(commands_, store_);
-  add_file_services(commands_, file_scope_, *clipboard_, tasks_);
+  add_file_services(commands_, *clipboard_, tasks_);
   add_desktop_services(commands_, registry_, file_scope_);
   commands_.sync("window.report_failure", {}, [this](Caller caller) {
     if (Window* window = registry_.find(caller.label)) recover_from_crash(*window);

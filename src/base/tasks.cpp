@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <mutex>
 #include <queue>
+#include <utility>
 
 #include "base/log.h"
 
@@ -66,6 +67,47 @@ Tasks::~Tasks() {
 void Tasks::run(Job work) {
   for_workers_->push(std::move(work));
   workers_->start(for_workers_.get());
+}
+
+struct Tasks::Sequence::Line {
+  std::mutex mutex;
+  std::queue<Job> jobs;
+  bool running = false;
+};
+
+Tasks::Sequence::Sequence(Tasks& tasks) : tasks_(tasks), line_(std::make_shared<Line>()) {}
+
+void Tasks::Sequence::run(Job work) {
+  {
+    const std::lock_guard lock(line_->mutex);
+    line_->jobs.push(std::move(work));
+    if (std::exchange(line_->running, true)) return;
+  }
+  run_next(tasks_, line_);
+}
+
+void Tasks::Sequence::run_next(Tasks& tasks, const std::shared_ptr<Line>& line) {
+  tasks.run([&tasks, line] {
+    Job job;
+    {
+      const std::lock_guard lock(line->mutex);
+      job = std::move(line->jobs.front());
+      line->jobs.pop();
+    }
+    try {
+      job();
+    } catch (const std::exception& error) {
+      log::error("A task failed: {}", error.what());
+    }
+    {
+      const std::lock_guard lock(line->mutex);
+      if (line->jobs.empty()) {
+        line->running = false;
+        return;
+      }
+    }
+    run_next(tasks, line);
+  });
 }
 
 void Tasks::post(Job job) {

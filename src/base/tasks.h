@@ -38,6 +38,24 @@ class Tasks {
   // Runs work on a worker when nobody needs its result.
   void run(Job work);
 
+  // Work that must run in the order it is given, one job at a time, though on any worker: a page's
+  // requests, whose handlers must see them as the page sent them. Each job is a job of the pool
+  // of its own, so a long line of them keeps no worker from the rest.
+  class Sequence {
+   public:
+    explicit Sequence(Tasks& tasks);
+
+    void run(Job work);
+
+   private:
+    struct Line;
+    static void run_next(Tasks& tasks, const std::shared_ptr<Line>& line);
+
+    Tasks& tasks_;
+    // Shared with the job under way, which may outlive the owner.
+    std::shared_ptr<Line> line_;
+  };
+
   // From any thread: runs `job` on the main thread, after what was posted before it.
   void post(Job job);
   void after(std::chrono::milliseconds delay, Job job);

@@ -114,9 +114,11 @@ Result<std::string> encode_for(const Image& image, const Path& file) {
   return encode_with_qt(on_white, format->name);
 }
 
-Result<> save(const Image& image, const Path& file) {
+Result<> save(const Image& image, const Path& file, Links links) {
   return encode_for(image, file).and_then([&](const std::string& bytes) {
-    return make_folder(file.parent_path()).and_then([&] { return replace_file(file, bytes); });
+    return make_folder(file.parent_path(), links).and_then([&] {
+      return replace_file(file, bytes, Access::kDefault, links);
+    });
   });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
 #include "base/path.h"
 #include "base/result.h"
 #include "imaging/image.h"
@@ -21,6 +22,6 @@ Result<PhysicalSize> read_size(const Path& file);
 Result<std::string> encode_for(const Image& image, const Path& file);
 
 // Creates the folder if need be. A failure leaves an existing file as it was.
-Result<> save(const Image& image, const Path& file);
+Result<> save(const Image& image, const Path& file, Links links = Links::kFollowed);
 
 }  // namespace korvo::imaging

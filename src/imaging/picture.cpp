@@ -33,11 +33,13 @@ const Result<std::string>& Picture::png() const {
   return shared_->png;
 }
 
-Result<> Picture::save(const Path& file) const {
+Result<> Picture::save(const Path& file, Links links) const {
   // Other formats are rare enough to pay for a copy in one piece.
-  if (file.extension() != ".png") return imaging::save(rows().join(), file);
+  if (file.extension() != ".png") return imaging::save(rows().join(), file, links);
   return png().and_then([&](const std::string& bytes) {
-    return make_folder(file.parent_path()).and_then([&] { return replace_file(file, bytes); });
+    return make_folder(file.parent_path(), links).and_then([&] {
+      return replace_file(file, bytes, Access::kDefault, links);
+    });
   });
 }
 

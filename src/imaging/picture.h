@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/files.h"
 #include "base/path.h"
 #include "base/result.h"
 #include "imaging/rows.h"
@@ -21,7 +22,7 @@ class Picture {
 
   // These two block.
   const Result<std::string>& png() const;
-  Result<> save(const Path& file) const;
+  Result<> save(const Path& file, Links links = Links::kFollowed) const;
 
  private:
   struct Shared;

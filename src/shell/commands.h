@@ -8,9 +8,12 @@
 #include <tuple>
 #include <type_traits>
 
+#include "base/tasks.h"
 #include "shell/decoder.h"
 
 namespace korvo {
+
+class FileScope;
 
 // As a handler's parameter: the window whose page sent the request. It takes no key.
 struct Caller {
@@ -29,7 +32,9 @@ struct ArgumentReader {
   std::string_view command;
   const Caller& caller;
   const Json& arguments;
-  const char* const* next_key;
+  // For the parameters that must lie in it.
+  const FileScope& scope;
+  const char* const* next_key = nullptr;
   std::string error;
 
   template <class T>
@@ -40,10 +45,19 @@ struct ArgumentReader {
       const char* key = *next_key++;
       const Json* member = find(key, !kIsOptional<T>);
       if (!member) return T();
-      auto value = Decoder<T>::decode(*member);
+      auto value = decode<T>(*member);
       if (value) return *std::move(value);
       reject(key, value.error());
       return T();
+    }
+  }
+
+  template <class T>
+  Result<T> decode(const Json& member) const {
+    if constexpr (requires { Decoder<T>::decode(member, scope); }) {
+      return Decoder<T>::decode(member, scope);
+    } else {
+      return Decoder<T>::decode(member);
     }
   }
 
@@ -98,9 +112,11 @@ Result<Json> to_answer(Result<T> result) {
 
 // Everything that pages can invoke. A handler's signature drives the decoding of its arguments;
 // what it answers (nothing, a value that converts to JSON, or a Result of either) goes back to
-// the page. Every handler starts on the main thread.
+// the page. A request is read and decoded on a worker, and its handler starts on the main thread.
 class Commands {
  public:
+  explicit Commands(const FileScope& scope) : scope_(scope) {}
+
   // Answers by returning.
   template <class Handler, class Parameters = command_detail::SyncParameters<Handler>>
   void sync(std::string name, typename Parameters::Keys keys, Handler handler) {
@@ -125,25 +141,33 @@ class Commands {
     });
   }
 
-  void invoke_handler(const std::string& name, const Caller& caller, const Json& arguments,
-                      const Reply<Json>& reply) const;
+  // From any thread: parses and decodes one request, which can be many megabytes and name paths
+  // on a slow drive, and answers what must then run on the main thread: the handler with the
+  // decoded values, or the refusal. `reply` is called there only.
+  Tasks::Job decode_request(const std::string& name, const Caller& caller,
+                            std::string_view arguments, Reply<Json> reply) const;
 
  private:
-  using Entry = std::function<void(command_detail::ArgumentReader&, const Reply<Json>&)>;
+  using Entry = std::function<Tasks::Job(command_detail::ArgumentReader&, const Reply<Json>&)>;
 
   template <class Parameters, class Call>
   void add(std::string name, typename Parameters::Keys keys, Call call) {
     insert(std::move(name),
-           [keys, call](command_detail::ArgumentReader& reader, const Reply<Json>& reply) {
+           [keys, call](command_detail::ArgumentReader& reader,
+                        const Reply<Json>& reply) -> Tasks::Job {
              reader.next_key = keys.names.data();
-             auto values = Parameters::read(reader);
-             if (!reader.error.empty()) return reply(fail(reader.error));
-             call(reply, std::move(values));
+             // Shared, as the job is copied and the values can be whole pictures.
+             auto values =
+                 std::make_shared<decltype(Parameters::read(reader))>(Parameters::read(reader));
+             if (!reader.error.empty())
+               return [reply, error = reader.error] { reply(fail(error)); };
+             return [call, reply, values] { call(reply, std::move(*values)); };
            });
   }
 
   void insert(std::string name, Entry entry);
 
+  const FileScope& scope_;
   std::map<std::string, Entry> entries_;
 };
 

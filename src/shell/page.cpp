@@ -57,12 +57,22 @@ class RequestGate final : public QWebEngineUrlRequestInterceptor {
 
 }  // namespace
 
-Page::Page(QWebEngineProfile& profile, const Commands& commands, std::string label, QObject* parent)
-    : QWebEnginePage(&profile, parent), commands_(commands), label_(std::move(label)) {
+Page::Page(QWebEngineProfile& profile, const Commands& commands, Tasks& tasks, std::string label,
+           QObject* parent)
+    : QWebEnginePage(&profile, parent),
+      commands_(commands),
+      tasks_(tasks),
+      label_(std::move(label)) {
   setBackgroundColor(Qt::transparent);
   bridge_.on_request = std::bind_front(&Page::handle_request, this);
+  // In line with the requests, which the page may have sent before.
   bridge_.on_frames_passed = [this](double token) {
-    if (auto wait = frame_waits_.extract(token)) wait.mapped()();
+    requests_.run([&tasks = tasks_, page = QPointer(this), token] {
+      tasks.post([page, token] {
+        if (!page) return;
+        if (auto wait = page->frame_waits_.extract(token)) wait.mapped()();
+      });
+    });
   };
   auto* channel = new QWebChannel(this);
   channel->registerObject("bridge", &bridge_);
@@ -169,11 +179,13 @@ void Page::handle_request(double id, const QString& name, const QString& argumen
     page->send(answer ? Json{{"id", id}, {"value", *std::move(answer)}}
                       : Json{{"id", id}, {"error", cut_to(answer.error(), kMaxErrorBytes)}});
   };
-  const std::string command = name.toStdString();
+  std::string command = name.toStdString();
   if (!holds_own_document()) return reply(fail("Command {} not allowed by ACL", command));
-  const auto values = parse_json(arguments.toStdString());
-  if (!values) return reply(fail("invalid args for command `{}`: {}", command, values.error()));
-  commands_.invoke_handler(command, Caller{label_}, *values, reply);
+  // The text is shared, not copied, and converted on the worker too.
+  requests_.run([&commands = commands_, &tasks = tasks_, caller = Caller{label_},
+                 command = std::move(command), arguments, reply] {
+    tasks.post(commands.decode_request(command, caller, arguments.toStdString(), reply));
+  });
 }
 
 void Page::send(const Json& message) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/json.h"
+#include "base/tasks.h"
 
 class QWebEngineLoadingInfo;
 
@@ -36,7 +37,8 @@ class Bridge final : public QObject {
 // The document in one window. It never leaves the application's origin.
 class Page final : public QWebEnginePage {
  public:
-  Page(QWebEngineProfile& profile, const Commands& commands, std::string label, QObject* parent);
+  Page(QWebEngineProfile& profile, const Commands& commands, Tasks& tasks, std::string label,
+       QObject* parent);
 
   // Called, later, when the window has gone to a document that the engine did not ask us about.
   // From then on this page is refused everything, so it must be replaced.
@@ -68,8 +70,13 @@ class Page final : public QWebEnginePage {
   void send(const Json& message);
 
   const Commands& commands_;
+  Tasks& tasks_;
   std::string label_;
   Bridge bridge_;
+  // Read off the main thread, where a request of many megabytes holds up no other window, and in
+  // the order sent: a page that sets a value and then reads it must find it. What else the page
+  // says keeps its place among them.
+  Tasks::Sequence requests_{tasks_};
   std::map<std::pair<std::string, bool>, int> subscriptions_;
   std::map<double, std::function<void()>> frame_waits_;
   double next_frame_wait_ = 0;

@@ -31,6 +31,7 @@ bool is_openable(std::string_view address) {
 }
 
 void FileScope::allow_folder_in_fs_scope(Path folder) {
+  const std::lock_guard lock(mutex_);
   if (std::ranges::count(folders_, folder) == 0) folders_.push_back(std::move(folder));
 }
 
@@ -39,13 +40,25 @@ void FileScope::allow_file(Path file) {
 }
 
 Result<Path> FileScope::check(const Path& path) const {
+  // Copied, so that a folder on a slow drive holds up no one who adds to the scope.
+  const std::vector<Path> folders = [&] {
+    const std::lock_guard lock(mutex_);
+    return folders_;
+  }();
   // Resolved once: what is checked is what is answered.
   const auto resolved = resolve(path);
   const auto holds_path = [&](const Path& folder) { return is_within(*resolved, folder); };
-  if (!resolved || std::ranges::none_of(folders_, holds_path)) {
+  if (!resolved || std::ranges::none_of(folders, holds_path)) {
     return fail("forbidden path: {}", path);
   }
   return resolved;
+}
+
+Result<PathInScope> Decoder<PathInScope>::decode(const Json& value, const FileScope& scope) {
+  return Decoder<Path>::decode(value).map([&](Path path) {
+    auto resolved = scope.check(path);
+    return PathInScope{std::move(path), std::move(resolved)};
+  });
 }
 
 }  // namespace korvo

@@ -257,7 +257,7 @@ void Window::on_close_requested(std::function<void()> handler) {
 void Window::reload() {
   announced_.clear();
   if (page_) page_->deleteLater();
-  page_ = new Page(registry_.profile_, registry_.commands_, label_, view_.get());
+  page_ = new Page(registry_.profile_, registry_.commands_, registry_.tasks_, label_, view_.get());
   view_->setPage(page_);
   QObject::connect(
       page_, &QWebEnginePage::renderProcessTerminated, page_,

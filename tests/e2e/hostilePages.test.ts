@@ -2,7 +2,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { expect, test } from 'vitest';
-import { EXECUTABLE, IDENTIFIER, launch, startDesktop, until } from './harness';
+import { EXECUTABLE, IDENTIFIER, launch, Picture, startDesktop, until } from './harness';
 import { findProcesses, readProcess } from './harness/process';
 import { PATIENCE_MS } from './harness/until';
 
@@ -94,6 +94,30 @@ test('malformed arguments are refused in our own words', async () => {
   expect(await sendRaw('close_panel', '{"label": 1e309}')).toBe(
     `${frame}: a number is out of range`,
   );
+});
+
+test('a request of many megabytes from one window holds up no other window', async () => {
+  // A window of the same renderer as the home window: the engine hands their requests on in the
+  // order in which they were sent, so the small one reaches the back end after the big one.
+  const other = await app.hiddenWindow('screenshot_panel_all');
+  type Page = { korvo: { invoke(name: string, args: object): Promise<unknown> } };
+  await app.main.page.evaluate((length) => {
+    const { korvo } = window as unknown as Page;
+    // Refused at its first argument, once the whole text has been read.
+    const sent = korvo.invoke('close_panel', { label: 5, filler: 'x'.repeat(length) });
+    Reflect.set(
+      window,
+      'bigAnswered',
+      sent.catch(() => performance.timeOrigin + performance.now()),
+    );
+  }, 60_000_000);
+  const smallAnswered = await other.page.evaluate(async () => {
+    const { korvo } = window as unknown as Page;
+    await korvo.invoke('store.get', { key: 'forbidden' });
+    return performance.timeOrigin + performance.now();
+  });
+  const bigAnswered = await app.main.page.evaluate(() => Reflect.get(window, 'bigAnswered'));
+  expect({ smallFirst: smallAnswered < bigAnswered }).toEqual({ smallFirst: true });
 });
 
 test('a huge or many-lined text makes one short log line and a short answer', async () => {
@@ -235,6 +259,42 @@ test('a link that flips out of the scope while it is used leads nowhere outside'
     await flipper.stop();
   }
   expect(readdirSync(outside).sort()).toEqual(['secret.txt', 'victim']);
+});
+
+/** Puts a link to `target` in the place of `folder`, and the folder back, as fast as it can. */
+function swapForLink(folder: string, target: string) {
+  const loop = `
+    const { renameSync, symlinkSync, unlinkSync } = require('node:fs');
+    const [folder, target] = process.argv.slice(1);
+    for (;;) {
+      renameSync(folder, folder + '.aside');
+      symlinkSync(target, folder);
+      unlinkSync(folder);
+      renameSync(folder + '.aside', folder);
+    }`;
+  return desktop.start(process.execPath, '-e', loop, folder, target);
+}
+
+test('a picture whose folder turns into a link after the check is not read from outside', async () => {
+  const outside = desktop.path('Pictures');
+  mkdirSync(outside, { recursive: true });
+  mkdirSync(app.path('pictures'), { recursive: true });
+  Picture.pattern(16, 16, 1).write(join(outside, 'photo.png'));
+  Picture.pattern(16, 16, 2).write(app.path('pictures', 'photo.png'));
+  const maskData = `data:image/png;base64,${Picture.pattern(1, 1).encode().toString('base64')}`;
+  const overlaid = { path: app.path('pictures', 'photo.png'), maskData };
+  const [inside] = await storm('overlay_image_event', [overlaid]);
+  expect(inside).not.toBe('');
+  const swapper = swapForLink(app.path('pictures'), outside);
+  try {
+    const answers = await storm(
+      'overlay_image_event',
+      times(1000, () => overlaid),
+    );
+    expect(answers.filter((answer) => answer !== '' && answer !== inside)).toEqual([]);
+  } finally {
+    await swapper.stop();
+  }
 });
 
 test('a link that flips to a pipe blocks neither the workers nor the pages', async () => {

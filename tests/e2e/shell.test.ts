@@ -118,7 +118,10 @@ test('what a page may not do is refused, with the reason', async () => {
     ['window.minimize', {}, 'Command window.minimize not allowed by ACL'],
     ['opener.open_url', { url: `file://${secret}` }, 'Not allowed to open url'],
     ...forbidden.flatMap((path) =>
-      ['fs.read_file', 'fs.write_file', 'fs.remove'].map((name): [string, object, string] => [
+      [
+        ...['fs.read_file', 'fs.write_file', 'fs.remove', 'fs.exists', 'fs.read_dir', 'fs.mkdir'],
+        'clipboard.write_image',
+      ].map((name): [string, object, string] => [
         name,
         { path, data: '' },
         `forbidden path: ${path}`,

@@ -9,7 +9,6 @@ namespace korvo::image_edit {
 namespace {
 
 using imaging::Picture;
-using screenshot::SaveKind;
 
 // The page shows a failure as it stands, so it gets a plain text in place of the cause.
 Reply<> failing_as(std::string text, Reply<> done) {
@@ -31,7 +30,7 @@ void ImageEdit::add_commands(Commands& commands) {
                  {"previewFilePath", "screenshotFilePath", "maskData", "saveAsAutoSave",
                   "actionType", "filePath"},
                  [this](Reply<> reply, Path working_copy, Path gallery_file, std::string mask_data,
-                        bool also_in_gallery, std::string action, Path chosen_file) {
+                        bool also_in_gallery, std::string action, PathInScope chosen_file) {
                    edit_image_save_event(
                        {working_copy, gallery_file, also_in_gallery, action, chosen_file},
                        std::move(mask_data), reply);
@@ -62,18 +61,17 @@ void ImageEdit::edit_image_save_event(SaveRequest request, std::string mask_data
 }
 
 void ImageEdit::replace_original(Picture picture, const SaveRequest& request, Reply<> done) {
-  delivery_.save(picture, request.gallery_file, SaveKind::kGallery, [=, this](Result<> saved) {
+  delivery_.save_in_gallery(picture, request.gallery_file, [=, this](Result<> saved) {
     if (!saved) return done(fail("图片保存失败"));
     delivery_.copy(picture, /*auto_save_path=*/{}, failing_as("复制到剪贴板失败", done));
   });
 }
 
 void ImageEdit::save_as(Picture picture, const SaveRequest& request, Reply<> done) {
-  delivery_.save(picture, request.chosen_file, SaveKind::kSaveAs, [=, this](Result<> saved) {
+  delivery_.save_as(picture, request.chosen_file, [=, this](Result<> saved) {
     if (!saved) return done(fail("图片另存为失败"));
     if (!request.also_in_gallery) return done({});
-    delivery_.save(picture, request.gallery_file, SaveKind::kGallery,
-                   failing_as("图片保存失败", done));
+    delivery_.save_in_gallery(picture, request.gallery_file, failing_as("图片保存失败", done));
   });
 }
 

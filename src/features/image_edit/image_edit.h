@@ -22,7 +22,7 @@ class ImageEdit {
     Path gallery_file;
     bool also_in_gallery;
     std::string action;
-    Path chosen_file;
+    PathInScope chosen_file;
   };
 
   void edit_image_save_event(SaveRequest request, std::string mask_data, Reply<> reply);

@@ -1,6 +1,7 @@
 #include "features/pin/pins.h"
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "features/pin/pin_geometry.h"
 #include "imaging/codec.h"
@@ -43,7 +44,7 @@ void Pins::open_over(PhysicalRect selection, const Path& file) {
   context_.windows.build(WindowKind::kPin, request).set_scale_factor(scale_factor);
 }
 
-void Pins::show_pin_window(const std::string& label, const Path& file, Reply<> reply) {
+void Pins::show_pin_window(const std::string& label, const PathInScope& file, Reply<> reply) {
   // A label is kept, listed and logged for as long as the window lives.
   constexpr std::size_t kMaxLabelBytes = 8192;
   if (label.size() > kMaxLabelBytes) return reply(fail("[show_pin_window] 窗口标签过长"));
@@ -55,8 +56,11 @@ void Pins::show_pin_window(const std::string& label, const Path& file, Reply<> r
     return reply({});
   }
   context_.tasks.run(
-      [file, scope = context_.file_scope] {
-        return scope.check(file).and_then(imaging::load).map(&imaging::Image::size);
+      [file] {
+        return file.resolved
+            .and_then([](const Path& allowed) { return read_file(allowed, Links::kRefused); })
+            .and_then([](const std::string& bytes) { return imaging::decode(bytes); })
+            .map(&imaging::Image::size);
       },
       [=, this](Result<PhysicalSize> size) {
         if (!size) {
@@ -72,7 +76,7 @@ void Pins::show_pin_window(const std::string& label, const Path& file, Reply<> r
 
 void Pins::add_commands(Commands& commands) {
   commands.async("show_pin_window", {"label", "imgUrl"},
-                 [this](Reply<> reply, std::string label, Path file) {
+                 [this](Reply<> reply, std::string label, PathInScope file) {
                    show_pin_window(label, file, std::move(reply));
                  });
 }

@@ -7,6 +7,7 @@
 namespace korvo {
 class Commands;
 struct Context;
+struct PathInScope;
 }  // namespace korvo
 
 namespace korvo::pin {
@@ -28,7 +29,7 @@ class Pins {
 
  private:
   void open_over(PhysicalRect selection, const Path& file);
-  void show_pin_window(const std::string& label, const Path& file, Reply<> reply);
+  void show_pin_window(const std::string& label, const PathInScope& file, Reply<> reply);
 
   Context& context_;
 };

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "features/screenshot/thumbnail.h"
+#include "shell/permissions.h"
 #include "windows/context.h"
 
 namespace korvo::screenshot {
@@ -26,28 +27,22 @@ Result<> encode_for_clipboard(const Picture& picture) {
   return {};
 }
 
-Result<> check_save_as(const FileScope& scope, const Path& manual_folder, const Path& file) {
-  if (!manual_folder.empty() && is_within(file, manual_folder)) return {};
-  return scope.check(file).map([](const Path&) {});
-}
-
-Result<> write_files(const Picture& picture, const Path& file, SaveKind kind,
-                     const Path& thumbnails) {
-  if (const Result<> saved = picture.save(file); !saved) {
-    log::error("[save_image] 保存图片失败: {}", saved.error());
-    return saved;
+// The pages keep the manual save folder in the settings, so it counts even before it joins the
+// scope; a file there is written as named.
+Result<> write_chosen_file(const Picture& picture, const PathInScope& file,
+                           const Path& manual_folder) {
+  if (file.resolved) return picture.save(*file.resolved, Links::kRefused);
+  if (!manual_folder.empty() && is_within(file.given, manual_folder)) {
+    return picture.save(file.given);
   }
-  log::info("[save_image] 图片保存成功: {}", file);
-  if (kind != SaveKind::kGallery) return {};
-  log::info("[save_image] 正在生成缩略图");
-  return write_thumbnail(picture.rows(), thumbnails / file.filename());
+  return fail(file.resolved.error());
 }
 
 }  // namespace
 
 Delivery::Delivery(Context& context)
-    : Delivery({context.folders, context.tasks, context.store, context.file_scope,
-                context.clipboard, context.messages, [&context](const std::string& file_name) {
+    : Delivery({context.folders, context.tasks, context.store, context.clipboard, context.messages,
+                [&context](const std::string& file_name) {
                   context.registry.emit_to(kMainWindow, "file_saved", file_name);
                 }}) {}
 
@@ -59,7 +54,7 @@ void Delivery::copy(Picture picture, Path auto_save_path, Reply<> done) {
     services_.messages.success("已复制到剪贴板");
     if (auto_save_path.empty() || !keeps_every_picture()) return done({});
     log::info("[crop_image] 已开启自动保存，正在保存图片到: {}", auto_save_path);
-    save(picture, auto_save_path, SaveKind::kGallery, [this, done](Result<> saved) {
+    save_in_gallery(picture, auto_save_path, [this, done](Result<> saved) {
       if (!saved) services_.messages.error("保存失败");
       done({});
     });
@@ -92,13 +87,33 @@ void Delivery::write_clipboard_with_retry(Picture picture, int attempt, Reply<> 
   });
 }
 
-void Delivery::save(Picture picture, Path file, SaveKind kind, Reply<> done) {
+void Delivery::save_in_gallery(Picture picture, Path file, Reply<> done) {
+  const Path thumbnail = services_.folders.thumbnails() / file.filename();
+  const auto write = [picture, file, thumbnail]() -> Result<> {
+    return picture.save(file).and_then([&] {
+      log::info("[save_image] 图片保存成功: {}", file);
+      log::info("[save_image] 正在生成缩略图");
+      return write_thumbnail(picture.rows(), thumbnail);
+    });
+  };
+  save(std::move(picture), write, std::move(file), /*in_gallery=*/true, std::move(done));
+}
+
+void Delivery::save_as(Picture picture, PathInScope file, Reply<> done) {
+  const auto write = [picture, file, manual_folder = services_.store.text("manual_save_path")] {
+    return write_chosen_file(picture, file, manual_folder).map([&] {
+      log::info("[save_image] 图片保存成功: {}", file.given);
+    });
+  };
+  save(std::move(picture), write, file.given, /*in_gallery=*/false, std::move(done));
+}
+
+void Delivery::save(Picture picture, std::function<Result<>()> write, Path file, bool in_gallery,
+                    Reply<> done) {
   log::info("[save_image] 正在保存图片，类型: {}, 路径: {}, 尺寸: {}x{}",
-            kind == SaveKind::kSaveAs ? "saveAs" : "save", file, picture.size().width,
-            picture.size().height);
-  const Path thumbnails = services_.folders.thumbnails();
+            in_gallery ? "save" : "saveAs", file, picture.size().width, picture.size().height);
   const auto announce = [=, this](Result<> saved) {
-    if (saved && kind == SaveKind::kSaveAs) {
+    if (saved && !in_gallery) {
       log::info("[save_image] 显示保存成功提示");
       services_.messages.success("已保存");
     } else if (saved) {
@@ -108,21 +123,17 @@ void Delivery::save(Picture picture, Path file, SaveKind kind, Reply<> done) {
     done(saved);
   };
   services_.tasks.run(
-      [=, scope = services_.file_scope, manual_folder = services_.store.text("manual_save_path")] {
-        if (kind == SaveKind::kSaveAs) {
-          if (const auto allowed = check_save_as(scope, manual_folder, file); !allowed) {
-            log::error("[save_image] 保存图片失败: {}", allowed.error());
-            return allowed;
-          }
-        }
-        return write_files(picture, file, kind, thumbnails);
+      [write] {
+        const Result<> written = write();
+        if (!written) log::error("[save_image] 保存图片失败: {}", written.error());
+        return written;
       },
       announce);
 }
 
 void Delivery::auto_save(Picture picture, Path file, Reply<> done) {
   if (!keeps_every_picture()) return done({});
-  save(std::move(picture), std::move(file), SaveKind::kGallery, [done](Result<> saved) {
+  save_in_gallery(std::move(picture), std::move(file), [done](Result<> saved) {
     if (!saved) log::error("[handle_auto_save] 自动保存图片失败: {}", saved.error());
     done(saved);
   });

@@ -7,20 +7,15 @@
 
 namespace korvo {
 class Clipboard;
-class FileScope;
 class Messages;
 class Store;
 class Tasks;
 struct Context;
 struct Folders;
+struct PathInScope;
 }  // namespace korvo
 
 namespace korvo::screenshot {
-
-enum class SaveKind {
-  kSaveAs,   // the user chose the file, and is told when it is there
-  kGallery,  // with a thumbnail, and the home window hears of it
-};
 
 // Brings a finished picture to the user, for every feature that makes one. Success is announced
 // here; what a failure is called is up to the caller. Main thread only; the work is done off it.
@@ -30,7 +25,6 @@ class Delivery {
     const Folders& folders;
     Tasks& tasks;
     const Store& store;
-    const FileScope& file_scope;
     Clipboard& clipboard;
     Messages& messages;
     std::function<void(const std::string& file_name)> announce_in_gallery;
@@ -43,9 +37,12 @@ class Delivery {
   // so, and the copy counts.
   void copy(imaging::Picture picture, Path auto_save_path, Reply<> done);
 
-  // The format follows the extension. A failure leaves an existing file as it was. The user chose
-  // the file of "save as", so it must be in the manual save folder or a file of the scope.
-  void save(imaging::Picture picture, Path file, SaveKind kind, Reply<> done);
+  // The format follows the extension, and a failure leaves an existing file as it was.
+  // Into the gallery, with a thumbnail; the home window hears of it.
+  void save_in_gallery(imaging::Picture picture, Path file, Reply<> done);
+  // To the file of "save as", which the user chose: in the dialog, which adds it to the scope, or
+  // in the manual save folder. The user is told when it is there.
+  void save_as(imaging::Picture picture, PathInScope file, Reply<> done);
 
   // Saves into the gallery, if the user wants every picture kept.
   void auto_save(imaging::Picture picture, Path file, Reply<> done);
@@ -54,6 +51,8 @@ class Delivery {
   Path new_gallery_file() const;
 
  private:
+  void save(imaging::Picture picture, std::function<Result<>()> write, Path file, bool in_gallery,
+            Reply<> done);
   bool keeps_every_picture() const;
   void write_clipboard_with_retry(imaging::Picture picture, int attempt, Reply<> done);
 

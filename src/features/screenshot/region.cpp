@@ -42,10 +42,9 @@ Result<std::string> crop_image_event(const Region& region, const std::string& ma
   return image.and_then(imaging::image_to_base64);
 }
 
-Result<std::string> overlay_image_event(const FileScope& scope, const Path& file,
-                                        const std::string& mask) {
-  const auto bytes =
-      scope.check(file).and_then([](const Path& allowed) { return read_file(allowed); });
+Result<std::string> overlay_image_event(const PathInScope& file, const std::string& mask) {
+  const auto bytes = file.resolved.and_then(
+      [](const Path& allowed) { return read_file(allowed, Links::kRefused); });
   return logged(bytes, "[overlay_image_event] 打开 path 图片文件失败")
       .and_then([](const std::string& bytes) {
         return logged(imaging::decode(bytes), "[overlay_image_event] 解码 path 图片失败");

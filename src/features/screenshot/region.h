@@ -25,8 +25,7 @@ Result<imaging::Image> annotated_crop(const Region& region, const std::string& m
 
 // These two answer a bare base64 PNG. A page may name only a file that it could read itself.
 Result<std::string> crop_image_event(const Region& region, const std::string& mask);
-Result<std::string> overlay_image_event(const FileScope& scope, const Path& file,
-                                        const std::string& mask);
+Result<std::string> overlay_image_event(const PathInScope& file, const std::string& mask);
 
 Result<std::vector<imaging::QrCode>> recognize_qr_codes(const Region& region);
 

@@ -97,7 +97,7 @@ void RegionActions::deliver(const imaging::Picture& picture, PhysicalPoint place
       end(copied);
     });
   } else if (order.action == kSaveAs) {
-    delivery_.save(picture, order.file, SaveKind::kSaveAs, [=, this](Result<> saved) {
+    delivery_.save_as(picture, order.file, [=, this](Result<> saved) {
       log_outcome("保存图片", saved);
       delivery_.auto_save(picture, order.auto_save_path, [=](Result<>) { end(saved); });
     });
@@ -125,7 +125,7 @@ void RegionActions::add_commands(Commands& commands) {
       {"monitorId", "x", "y", "width", "height", "maskData", "actionType", "filePath",
        "autoSavePath"},
       [this](Reply<> reply, std::string monitor_id, Pixels x, Pixels y, Pixels width, Pixels height,
-             std::string mask, std::string action, Path file, Path auto_save_path) {
+             std::string mask, std::string action, PathInScope file, Path auto_save_path) {
         when_shown_as_is(monitor_id, to_rect(x, y, width, height), [=, this] {
           finish(locate(monitor_id, to_rect(x, y, width, height)), mask,
                  {action, file, auto_save_path}, reply);
@@ -141,13 +141,11 @@ void RegionActions::add_commands(Commands& commands) {
                                       empty_on_failure(reply));
                  });
 
-  commands.async(
-      "overlay_image_event", {"path", "maskData"},
-      [this](Reply<std::string> reply, Path file, std::string mask) {
-        context_.tasks.run(
-            [=, scope = context_.file_scope] { return overlay_image_event(scope, file, mask); },
-            empty_on_failure(reply));
-      });
+  commands.async("overlay_image_event", {"path", "maskData"},
+                 [this](Reply<std::string> reply, PathInScope file, std::string mask) {
+                   context_.tasks.run([=] { return overlay_image_event(file, mask); },
+                                      empty_on_failure(reply));
+                 });
 
   commands.async("screenshot_qr_code_event", {"monitorId", "x", "y", "width", "height"},
                  [this](Reply<Json> reply, std::string monitor_id, Pixels x, Pixels y, Pixels width,

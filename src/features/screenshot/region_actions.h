@@ -30,7 +30,7 @@ class RegionActions {
   // How the user chose to end the screenshot.
   struct Order {
     std::string action;
-    Path file;
+    PathInScope file;
     Path auto_save_path;
   };
 

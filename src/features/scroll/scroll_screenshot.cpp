@@ -90,7 +90,7 @@ void ScrollScreenshot::add_commands(Commands& commands) {
     });
   });
   commands.async("save_scroll_screenshot", {"monitorId", "actionType", "filePath", "autoSavePath"},
-                 [this](Reply<> reply, std::string monitor_id, std::string action, Path file,
+                 [this](Reply<> reply, std::string monitor_id, std::string action, PathInScope file,
                         Path auto_save_file) {
                    save_scroll_screenshot({monitor_id, action, file, auto_save_file}, reply);
                  });
@@ -274,7 +274,7 @@ void ScrollScreenshot::deliver(const imaging::Picture& picture, const SaveReques
                                const Reply<>& reply) {
   if (request.action == "copy") return delivery_.copy(picture, request.auto_save_file, reply);
 
-  delivery_.save(picture, request.file, screenshot::SaveKind::kSaveAs, [=, this](Result<> saved) {
+  delivery_.save_as(picture, request.file, [=, this](Result<> saved) {
     // The gallery gets its copy even when the user's own file could not be written.
     delivery_.auto_save(picture, request.auto_save_file, [=](const Result<>&) { reply(saved); });
   });

@@ -35,7 +35,7 @@ class ScrollScreenshot {
   struct SaveRequest {
     std::string monitor_id;
     std::string action;
-    Path file;
+    PathInScope file;
     Path auto_save_file;
   };
 

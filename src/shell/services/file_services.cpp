@@ -44,32 +44,32 @@ Result<std::string> read_checked(const Path& file) {
 
 }  // namespace
 
-void add_file_services(Commands& commands, const FileScope& scope, Clipboard& clipboard,
-                       Tasks& tasks) {
+void add_file_services(Commands& commands, Clipboard& clipboard, Tasks& tasks) {
   // On a worker, because a save folder can be on a slow or absent drive.
-  const auto in_scope = [&](auto reply, Path path, auto operation) {
-    tasks.run([scope, path, operation] { return scope.check(path).and_then(operation); }, reply);
+  const auto in_scope = [&](auto reply, const PathInScope& path, auto operation) {
+    tasks.run([path, operation] { return path.resolved.and_then(operation); }, reply);
   };
 
-  commands.async("fs.exists", {"path"}, [=](Reply<bool> reply, Path path) {
+  commands.async("fs.exists", {"path"}, [=](Reply<bool> reply, PathInScope path) {
     in_scope(reply, path, [](const Path& file) { return Result<bool>(path_exists(file)); });
   });
-  commands.async("fs.read_dir", {"path"},
-                 [=](Reply<Json> reply, Path path) { in_scope(reply, path, describe_folder); });
+  commands.async("fs.read_dir", {"path"}, [=](Reply<Json> reply, PathInScope path) {
+    in_scope(reply, path, describe_folder);
+  });
   commands.async("fs.mkdir", {"path", "recursive"},
-                 [=](Reply<> reply, Path path, std::optional<bool> recursive) {
+                 [=](Reply<> reply, PathInScope path, std::optional<bool> recursive) {
                    in_scope(reply, path,
                             recursive.value_or(false) ? make_folders : make_one_folder);
                  });
   commands.async("fs.remove", {"path", "recursive"},
-                 [=](Reply<> reply, Path path, std::optional<bool> recursive) {
+                 [=](Reply<> reply, PathInScope path, std::optional<bool> recursive) {
                    in_scope(reply, path, recursive.value_or(false) ? remove_all : remove_one);
                  });
-  commands.async("fs.read_file", {"path"}, [=](Reply<std::string> reply, Path path) {
+  commands.async("fs.read_file", {"path"}, [=](Reply<std::string> reply, PathInScope path) {
     in_scope(reply, path, [](const Path& file) { return read_checked(file).map(to_base64); });
   });
   commands.async("fs.write_file", {"path", "data"},
-                 [=](Reply<> reply, Path path, std::string data) {
+                 [=](Reply<> reply, PathInScope path, std::string data) {
                    in_scope(reply, path, [data = std::move(data)](const Path& file) {
                      return from_base64(data).and_then([&](const std::string& bytes) {
                        return replace_file(file, bytes, Access::kDefault, kChecked);
@@ -78,12 +78,13 @@ void add_file_services(Commands& commands, const FileScope& scope, Clipboard& cl
                  });
   commands.sync("clipboard.write_text", {"text"},
                 [&clipboard](std::string text) { return clipboard.write_text(text); });
-  commands.async("clipboard.write_image", {"path"}, [=, &clipboard](Reply<> reply, Path png_file) {
-    const auto write = [reply, &clipboard](Result<std::string> png) {
-      reply(png.and_then([&](const std::string& bytes) { return clipboard.write_png(bytes); }));
-    };
-    in_scope(write, png_file, read_checked);
-  });
+  commands.async(
+      "clipboard.write_image", {"path"}, [=, &clipboard](Reply<> reply, PathInScope png_file) {
+        const auto write = [reply, &clipboard](Result<std::string> png) {
+          reply(png.and_then([&](const std::string& bytes) { return clipboard.write_png(bytes); }));
+        };
+        in_scope(write, png_file, read_checked);
+      });
 }
 
 }  // namespace korvo

@@ -15,8 +15,7 @@ namespace korvo {
 void add_window_services(Commands& commands, WindowRegistry& windows, platform::Display& display);
 void add_event_services(Commands& commands, WindowRegistry& windows);
 void add_store_services(Commands& commands, Store& store);
-void add_file_services(Commands& commands, const FileScope& scope, Clipboard& clipboard,
-                       Tasks& tasks);
+void add_file_services(Commands& commands, Clipboard& clipboard, Tasks& tasks);
 // Dialogs, the opener and the log. A file chosen in the save dialog joins the scope.
 void add_desktop_services(Commands& commands, WindowRegistry& windows, FileScope& scope);
 

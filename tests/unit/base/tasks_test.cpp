@@ -1,5 +1,7 @@
 #include "base/tasks.h"
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
 #include <set>
 #include <thread>
@@ -29,6 +31,29 @@ TEST(Tasks, HandsResultsAndExceptionsBackToTheMainThread) {
 
   ASSERT_TRUE(run_until([&] { return failure && stamps.size() == 100; }));
   EXPECT_EQ(failure->error(), "too long");
+}
+
+TEST(Tasks, ASequenceRunsItsJobsInOrderAndOneAtATime) {
+  Tasks tasks;
+  Tasks::Sequence sequence(tasks);
+  std::vector<int> ran;
+  std::atomic<int> running = 0;
+  bool overlapped = false;
+  std::atomic<bool> done = false;
+  for (int job = 0; job < 200; ++job) {
+    sequence.run([&, job] {
+      overlapped = overlapped || ++running > 1;
+      // Long enough that the pool would start the next job meanwhile, were it not held back.
+      if (job % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      ran.push_back(job);
+      --running;
+      if (job == 199) done = true;
+    });
+  }
+  ASSERT_TRUE(run_until([&] { return done.load(); }));
+  EXPECT_FALSE(overlapped);
+  EXPECT_EQ(ran.size(), 200U);
+  EXPECT_TRUE(std::ranges::is_sorted(ran));
 }
 
 TEST(Tasks, NothingComesBackAfterTheShutDown) {

@@ -57,7 +57,8 @@ class DeliveryTest : public testing::Test {
   }
 
   Result<> save_as(imaging::SharedImage what, const Path& file) {
-    return wait_for([&](Reply<> done) { delivery.save(what, file, SaveKind::kSaveAs, done); });
+    const PathInScope chosen{file, scope.check(file)};
+    return wait_for([&](Reply<> done) { delivery.save_as(what, chosen, done); });
   }
 
   const ScratchFolder scratch;
@@ -70,7 +71,7 @@ class DeliveryTest : public testing::Test {
   RecordedMessages messages;
   std::vector<std::string> announced;
   FileScope scope;
-  Delivery delivery{{folders, tasks, store, scope, clipboard, messages,
+  Delivery delivery{{folders, tasks, store, clipboard, messages,
                      [this](const std::string& name) { announced.push_back(name); }}};
 };
 

@@ -22,18 +22,18 @@ TEST(Region, TheDrawingLiesOverTheCornerAndABadOneIsNeverLeftOut) {
   ASSERT_TRUE(imaging::save(plain, folder / "a.png"));
   FileScope scope;
   scope.allow_folder_in_fs_scope(folder.path());
+  const PathInScope file{folder / "a.png", scope.check(folder / "a.png")};
 
   EXPECT_EQ(annotated_crop(region, ""), plain);
   EXPECT_EQ(annotated_crop(region, mask), drawn);
   EXPECT_EQ(crop_image_event(region, mask).and_then(imaging::base64_to_image), drawn);
-  EXPECT_EQ(overlay_image_event(scope, folder / "a.png", mask).and_then(imaging::base64_to_image),
-            drawn);
+  EXPECT_EQ(overlay_image_event(file, mask).and_then(imaging::base64_to_image), drawn);
 
   // It may hold the user's redactions.
   const std::string cut_short = mask.substr(0, mask.size() - 40);
   EXPECT_FALSE(annotated_crop(region, cut_short));
   EXPECT_FALSE(crop_image_event(region, cut_short));
-  EXPECT_FALSE(overlay_image_event(scope, folder / "a.png", cut_short));
+  EXPECT_FALSE(overlay_image_event(file, cut_short));
 }
 
 }  // namespace
