@@ -12,10 +12,13 @@ import { fileURLToPath } from 'node:url';
 import { beforeEach, expect, test } from 'vitest';
 import { type AppWindow, centre, launch, Picture, type Rect, startDesktop, until } from './harness';
 import { probeMedia } from './harness/media';
+import { findProcesses } from './harness/process';
 import { beginRecording, chooseRecordingRegion } from './harness/recorder';
+import { PATIENCE_MS } from './harness/until';
 import {
   colourNumber,
   colourRuns,
+  ffmpeg,
   firstFrame,
   makeColourClip,
   openEditor,
@@ -277,4 +280,27 @@ test('a video that cannot be opened, or reversed, says so', async () => {
   const realPath = desktop.path('broken.mp4');
   await app.invoke('open_recording_edit_window', { format: 'mp4', realPath });
   await (await app.window('video_crop_window_')).find('无法打开视频');
+});
+
+test.each([
+  ['its close button', (editor: AppWindow) => editor.click('关闭')],
+  ['the window manager', (editor: AppWindow) => editor.askToClose()],
+])('a play order being made ends when the editor is closed by %s', async (_, close) => {
+  // Two minutes take the reversal a few seconds.
+  const long = desktop.path('long.gif');
+  if (!existsSync(long))
+    await ffmpeg(desktop, '-f', 'lavfi', '-i', 'color=s=480x270:r=10:d=120', long);
+  const editor = await openEditor(app, long);
+  const folder = recordingFolders().at(-1) ?? '';
+  const working = () => findProcesses(app.process.pid, new RegExp(`ffmpeg .*${folder}`));
+  await editor.click('基础设置');
+  await editor.click('倒放');
+  await until('the reversal', () => findProcesses(app.process.pid, /,reverse /).length > 0);
+
+  await close(editor);
+  await editor.gone();
+  await until("the editor's ffmpeg to end", () => working().length === 0);
+  // Its work folder goes once the worker has heard of the end.
+  const files = () => readdirSync(app.path('ScreenRecordings', folder)).sort();
+  await expect.poll(files, { timeout: PATIENCE_MS }).toEqual(['covers', 'record.mp4']);
 });
