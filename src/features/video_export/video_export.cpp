@@ -130,6 +130,9 @@ void VideoExport::edited_recording_event(const std::string& action, const Path& 
     RecordingFolder(folder).release();
     reply(outcome);
   });
+  // Unlike a variant, it does not end with its editor, which hides itself while the video is made:
+  // only its page's crash could close it then, and that must not cost the user the video. At
+  // exit ffmpeg is ended with every child, and the folder is kept for the next start.
   context_.tasks.run(std::bind_front(produce, order), [=, this](const Result<Product>& product) {
     if (!product) return report_failure(context_.messages, product.error(), done);
     hand_over(context_, product->file,
