@@ -111,12 +111,13 @@ Result<Seconds> get_video_duration(const Path& ffmpeg, const Path& file, std::st
       .and_then([&](const Outcome& outcome) { return reported_duration(outcome, file); });
 }
 
-Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected) {
+Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected,
+                             std::stop_token stop) {
   if (is_truncated_mp4(file)) return fail("视频文件已损坏: {}: partial file", file);
   Arguments arguments{"-hide_banner", "-nostats", "-xerror"};
   append(arguments, input_file(file));
   append(arguments, {"-c", "copy", "-f", "null", "-"});
-  const auto outcome = run(ffmpeg, std::move(arguments), reading_bounds(file));
+  const auto outcome = run(ffmpeg, std::move(arguments), reading_bounds(file), std::move(stop));
   if (!outcome) return fail(outcome.error());
   if (!outcome->succeeded() || mentions(*outcome, ": partial file")) {
     return fail("视频文件已损坏: {}: {}", file, last_line(outcome->error_output));
@@ -204,11 +205,12 @@ Result<bool> keep_whole_fragments(const Path& file) {
   return true;
 }
 
-bool has_audio_stream(const Path& ffmpeg, const Path& video) {
+bool has_audio_stream(const Path& ffmpeg, const Path& video, std::stop_token stop) {
   Arguments arguments{"-v", "error"};
   append(arguments, input_file(video));
   append(arguments, {"-map", "0:a", "-t", "0.1", "-f", "null", "-"});
-  const auto outcome = run(ffmpeg, std::move(arguments), bounds_for(Job::kQuestion));
+  const auto outcome =
+      run(ffmpeg, std::move(arguments), bounds_for(Job::kQuestion), std::move(stop));
   if (!outcome) {
     log::warn("[has_audio_stream] 检测音频流失败: {}", outcome.error());
     return false;

@@ -13,7 +13,8 @@ Result<Seconds> get_video_duration(const Path& ffmpeg, const Path& file, std::st
 
 // The duration of a file that was read to its end (not decoded), is not cut short and is not
 // noticeably shorter than `expected`. This is how the result of an ffmpeg run is judged.
-Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected = {});
+Result<Seconds> verify_video(const Path& ffmpeg, const Path& file, Seconds expected = {},
+                             std::stop_token stop = {});
 
 // The size of the first picture as it is displayed.
 Result<PhysicalSize> get_video_dimensions(const Path& ffmpeg, const Path& video,
@@ -32,6 +33,6 @@ Result<StreamTimes> stream_times(const Path& ffmpeg, const Path& video);
 Result<bool> keep_whole_fragments(const Path& file);
 
 // False too when the file cannot be read.
-bool has_audio_stream(const Path& ffmpeg, const Path& video);
+bool has_audio_stream(const Path& ffmpeg, const Path& video, std::stop_token stop = {});
 
 }  // namespace korvo::ffmpeg

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,9 @@ class Window {
 
   // Runs when the window has been closed, by whatever route; not at exit.
   void on_closed(std::function<void()> handler);
+  // Requested at the same moment, for work done on the window's behalf: it ends with the window.
+  // At exit every child process is ended anyway.
+  std::stop_token closed_token() const { return closed_.get_token(); }
   // Runs instead of `close` when the user asks the window manager to close the window, for a
   // window whose own close button does more than close it.
   void on_close_requested(std::function<void()> handler);
@@ -149,6 +153,7 @@ class Window {
   // The events that the page has emitted since it was loaded.
   std::set<std::string> announced_;
   std::vector<std::function<void()>> closed_handlers_;
+  std::stop_source closed_;
   std::function<void()> close_requested_handler_;
 };
 

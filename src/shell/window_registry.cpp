@@ -102,6 +102,7 @@ void WindowRegistry::request_close(Window& window) {
   // The label is free at once, but the window goes later: its own page may be the caller.
   closed_.push_back(std::move(windows_.extract(window.label()).mapped()));
   tasks_.post([this] { const auto closed = std::exchange(closed_, {}); });
+  window.closed_.request_stop();
   for (const auto& handler : std::exchange(window.closed_handlers_, {})) handler();
 }
 

@@ -12,10 +12,13 @@ import { fileURLToPath } from 'node:url';
 import { beforeEach, expect, test } from 'vitest';
 import { type AppWindow, centre, launch, Picture, type Rect, startDesktop, until } from './harness';
 import { probeMedia } from './harness/media';
+import { findProcesses } from './harness/process';
 import { beginRecording, chooseRecordingRegion } from './harness/recorder';
+import { PATIENCE_MS } from './harness/until';
 import {
   colourNumber,
   colourRuns,
+  ffmpeg,
   firstFrame,
   makeColourClip,
   openEditor,
@@ -277,4 +280,52 @@ test('a video that cannot be opened, or reversed, says so', async () => {
   const realPath = desktop.path('broken.mp4');
   await app.invoke('open_recording_edit_window', { format: 'mp4', realPath });
   await (await app.window('video_crop_window_')).find('无法打开视频');
+});
+
+/** Two minutes, which take a reversal or an export a few seconds. */
+async function longGif() {
+  const long = desktop.path('long.gif');
+  if (!existsSync(long)) {
+    await ffmpeg(desktop, '-f', 'lavfi', '-i', 'color=s=480x270:r=10:d=120', long);
+  }
+  return long;
+}
+
+test.each([
+  ['its close button', (editor: AppWindow) => editor.click('关闭')],
+  ['the window manager', (editor: AppWindow) => editor.askToClose()],
+])('a play order being made ends when the editor is closed by %s', async (_, close) => {
+  const editor = await openEditor(app, await longGif());
+  const folder = recordingFolders().at(-1) ?? '';
+  const working = () => findProcesses(app.process.pid, new RegExp(`ffmpeg .*${folder}`));
+  await editor.click('基础设置');
+  await editor.click('倒放');
+  await until('the reversal', () => findProcesses(app.process.pid, /,reverse /).length > 0);
+
+  await close(editor);
+  await editor.gone();
+  await until("the editor's ffmpeg to end", () => working().length === 0);
+  // Its work folder goes once the worker has heard of the end.
+  const files = () => readdirSync(app.path('ScreenRecordings', folder)).sort();
+  await expect.poll(files, { timeout: PATIENCE_MS }).toEqual(['covers', 'record.mp4']);
+});
+
+test("an export outlives its editor's page, which it has left", async () => {
+  const editor = await openEditor(app, await longGif());
+  await editor.click('基础设置');
+  await editor.click('2x');
+  await editor.click('导出');
+  await editor.gone();
+  // Held still, so that the page dies in the middle of it.
+  const encoding = await until('the export', () => findProcesses(app.process.pid, /\.pending-/)[0]);
+  process.kill(encoding, 'SIGSTOP');
+  (await editor.page.createCDPSession()).send('Page.crash').catch(() => {});
+  await app.logged(`The page of ${editor.label} died`);
+  process.kill(encoding, 'SIGCONT');
+
+  // A file appears under its name only once it is whole.
+  const name = await until('the exported video', () =>
+    readdirSync(exports).find((file) => file.startsWith('kv_')),
+  );
+  expect((await probeMedia(join(exports, name))).duration).toBeCloseTo(60, 0);
 });

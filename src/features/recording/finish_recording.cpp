@@ -96,7 +96,8 @@ std::vector<Path> work_files(const Take& take, const Video& merged) {
 
 }  // namespace
 
-Result<FinishedRecording> finish_recording(const Path& ffmpeg, const Take& take) {
+Result<FinishedRecording> finish_recording(const Path& ffmpeg, const Take& take,
+                                           const std::stop_token& editor_closed) {
   const auto merged = merge_segments(ffmpeg, take);
   if (!merged) return fail(merged.error());
   log::info("原始视频时长: {} 秒", merged->duration.count());
@@ -110,10 +111,10 @@ Result<FinishedRecording> finish_recording(const Path& ffmpeg, const Take& take)
   }
 
   // From here on the recording is good, whatever else fails.
-  const auto covers =
-      ffmpeg::extract_cover_images(ffmpeg, record, take.folder / "covers", *duration);
+  const auto covers = ffmpeg::extract_cover_images(ffmpeg, record, take.folder / "covers",
+                                                   *duration, editor_closed);
   if (!covers) log::warn("[录屏] 提取封面图失败: {}", covers.error());
-  const auto size = ffmpeg::get_video_dimensions(ffmpeg, record);
+  const auto size = ffmpeg::get_video_dimensions(ffmpeg, record, editor_closed);
   if (!size) log::error("获取视频尺寸失败: {}", size.error());
   return FinishedRecording{take.folder, *duration, size.value_or(PhysicalSize{}),
                            work_files(take, *merged)};

@@ -297,10 +297,13 @@ Result<> Recording::stop() {
   video_export::EditorWindow editor(context_);
   ++takes_being_finished_;
   stopped.recorder->run(
-      [stopped_at, ffmpeg = sidecar_.path(), format = stopped.format](ScreenRecorder& recorder) {
+      [stopped_at, ffmpeg = sidecar_.path(), format = stopped.format,
+       editor_closed = editor.stop_token()](ScreenRecorder& recorder) {
         return recorder.stop_recording(stopped_at).and_then([&](const Take& take) {
           keep_until_finished(take, format);
-          auto finished = finish_recording(ffmpeg, take);
+          // The user's take, made whole even if its editor is closed meanwhile: stopped halfway,
+          // it would be kept and offered again at the next start, after the user closed it.
+          auto finished = finish_recording(ffmpeg, take, editor_closed);
           if (finished) video_export::RecordingFolder(take.folder).release();
           return finished;
         });

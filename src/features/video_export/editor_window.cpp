@@ -24,9 +24,9 @@ Json video_crop_data(const Result<EditableRecording>& outcome) {
 struct EditorWindow::State {
   WindowRegistry& registry;
   std::string label;
+  std::stop_token closed;
   bool page_loaded = false;
   std::optional<Json> data{};
-  std::stop_source closed{};
 
   void send_when_both_are_ready() const {
     if (page_loaded && data) registry.emit_to(label, "video_crop_data", *data);
@@ -35,13 +35,12 @@ struct EditorWindow::State {
 
 EditorWindow::EditorWindow(Context& context, std::function<void(EditorWindow)> on_loaded) {
   Window& window = context.windows.build(WindowKind::kVideoCrop);
-  state_ = std::make_shared<State>(State{context.registry, window.label()});
-  window.on_closed([state = state_] { state->closed.request_stop(); });
+  state_ = std::make_shared<State>(State{context.registry, window.label(), window.closed_token()});
   await_page(window, std::move(on_loaded));
 }
 
 std::stop_token EditorWindow::stop_token() const {
-  return state_->closed.get_token();
+  return state_->closed;
 }
 
 void EditorWindow::await_page(Window& window, std::function<void(EditorWindow)> on_loaded) const {

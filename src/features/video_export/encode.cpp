@@ -34,10 +34,11 @@ Result<ffmpeg::Seconds> encode(const Path& ffmpeg, const ffmpeg::Arguments& argu
                                const Path& video, ffmpeg::Seconds length, std::stop_token stop) {
   PendingFile pending(video);
   const auto bounds = ffmpeg::bounds_for(ffmpeg::Job::kVideo, length);
-  if (const auto ran = run_into(ffmpeg, arguments, pending.path(), bounds, std::move(stop)); !ran) {
+  if (const auto ran = run_into(ffmpeg, arguments, pending.path(), bounds, stop); !ran) {
     return fail(ran.error());
   }
-  const auto written = ffmpeg::verify_video(ffmpeg, pending.path(), length * kLeastShareOfLength);
+  const auto written =
+      ffmpeg::verify_video(ffmpeg, pending.path(), length * kLeastShareOfLength, std::move(stop));
   if (!written) return written;
   return pending.commit().map([&] { return *written; });
 }

@@ -37,31 +37,32 @@ Arguments chunk_arguments(const Path& input, const Chunk& chunk) {
 }
 
 Result<Seconds> reverse_through(const Path& ffmpeg, const Path& input, const Path& work_folder,
-                                const Path& output) {
-  const auto duration = ffmpeg::get_video_duration(ffmpeg, input);
+                                const Path& output, const std::stop_token& stop) {
+  const auto duration = ffmpeg::get_video_duration(ffmpeg, input, stop);
   if (!duration) return duration;
-  const auto size = ffmpeg::get_video_dimensions(ffmpeg, input);
+  const auto size = ffmpeg::get_video_dimensions(ffmpeg, input, stop);
   if (!size) return fail(size.error());
 
   std::vector<Path> parts;
   for (const Chunk& chunk : reversal_chunks(*duration, *size)) {
     parts.push_back(work_folder / fmt::format("{}.mov", parts.size()));
     const auto reversed = run_into(ffmpeg, chunk_arguments(input, chunk), parts.back(),
-                                   ffmpeg::bounds_for(ffmpeg::Job::kVideo, chunk.length));
+                                   ffmpeg::bounds_for(ffmpeg::Job::kVideo, chunk.length), stop);
     if (!reversed) return fail(reversed.error());
   }
   const Path list = work_folder / "parts.txt";
   return replace_file(list, ffmpeg::concat_list(parts)).and_then([&] {
     Arguments arguments = ffmpeg::concat_input(list);
     append(arguments, {"-c:v", "copy", "-c:a", "aac", "-movflags", "+faststart"});
-    return encode(ffmpeg, arguments, output, *duration);
+    return encode(ffmpeg, arguments, output, *duration, stop);
   });
 }
 
-Result<> generate_reverse_mp4(const Path& ffmpeg, const Path& input, const Path& output) {
+Result<> generate_reverse_mp4(const Path& ffmpeg, const Path& input, const Path& output,
+                              const std::stop_token& stop) {
   const Path work_folder = output.parent_path() / ".reversing";
   const auto reversed = make_folder(work_folder).and_then([&] {
-    return reverse_through(ffmpeg, input, work_folder, output);
+    return reverse_through(ffmpeg, input, work_folder, output, stop);
   });
   std::ignore = remove_tree(work_folder);
   if (reversed) return {};
@@ -80,9 +81,9 @@ Arguments boomerang_graph(bool input_has_audio, bool reversed_has_audio) {
 }
 
 Result<Seconds> generate_boomerang_mp4(const Path& ffmpeg, const Path& input, const Path& reversed,
-                                       const Path& output) {
-  const bool input_has_audio = ffmpeg::has_audio_stream(ffmpeg, input);
-  const bool reversed_has_audio = ffmpeg::has_audio_stream(ffmpeg, reversed);
+                                       const Path& output, const std::stop_token& stop) {
+  const bool input_has_audio = ffmpeg::has_audio_stream(ffmpeg, input, stop);
+  const bool reversed_has_audio = ffmpeg::has_audio_stream(ffmpeg, reversed, stop);
   log::info("[generate_boomerang_mp4] 音频流检测: 输入文件={}, 倒放文件={}", input_has_audio,
             reversed_has_audio);
 
@@ -92,8 +93,8 @@ Result<Seconds> generate_boomerang_mp4(const Path& ffmpeg, const Path& input, co
   append(arguments, mp4_arguments());
   log::info("[generate_boomerang_mp4] 执行命令: ffmpeg {} {}", ffmpeg::to_text(arguments), output);
 
-  const auto length = ffmpeg::get_video_duration(ffmpeg, input).and_then([&](Seconds half) {
-    return encode(ffmpeg, arguments, output, 2 * half);
+  const auto length = ffmpeg::get_video_duration(ffmpeg, input, stop).and_then([&](Seconds half) {
+    return encode(ffmpeg, arguments, output, 2 * half, stop);
   });
   if (length) return length;
   log::error("[generate_boomerang_mp4] {}", length.error());
@@ -119,20 +120,29 @@ std::vector<Chunk> reversal_chunks(Seconds duration, PhysicalSize size) {
   return chunks;
 }
 
-Result<> generate_variant(const Path& ffmpeg, const Path& folder, PlayOrder order) {
+Result<> generate_variant(const Path& ffmpeg, const Path& folder, PlayOrder order,
+                          const std::stop_token& stop) {
   const Path input = file_of(folder, PlayOrder::kNormal);
   const Path output = file_of(folder, order);
   switch (order) {
     case PlayOrder::kNormal:
       break;
     case PlayOrder::kReverse:
-      return generate_reverse_mp4(ffmpeg, input, output);
-    case PlayOrder::kBoomerang:
-      return generate_boomerang_mp4(ffmpeg, input, file_of(folder, PlayOrder::kReverse), output)
-          .and_then([&](Seconds length) {
-            return ffmpeg::extract_cover_images(ffmpeg, output, folder / "boomerang-covers",
-                                                length);
-          });
+      return generate_reverse_mp4(ffmpeg, input, output, stop);
+    case PlayOrder::kBoomerang: {
+      const Path covers = folder / "boomerang-covers";
+      const auto made =
+          generate_boomerang_mp4(ffmpeg, input, file_of(folder, PlayOrder::kReverse), output, stop)
+              .and_then([&](Seconds length) {
+                return ffmpeg::extract_cover_images(ffmpeg, output, covers, length, stop);
+              });
+      // The editor takes a video that is there for one that is whole, covers and all.
+      if (!made) {
+        std::ignore = remove_file(output);
+        std::ignore = remove_tree(covers);
+      }
+      return made;
+    }
   }
   return {};
 }

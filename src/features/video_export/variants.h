@@ -19,8 +19,9 @@ struct Chunk {
 // From last to first.
 std::vector<Chunk> reversal_chunks(ffmpeg::Seconds duration, PhysicalSize size);
 
-// Writes the video of a play order into the recording folder, with the covers it needs.
-// The boomerang is made from the reversed video. Blocks.
-Result<> generate_variant(const Path& ffmpeg, const Path& folder, PlayOrder order);
+// Writes the video of a play order into the recording folder, with the covers it needs, or
+// nothing: also when `stop` ends it. The boomerang is made from the reversed video. Blocks.
+Result<> generate_variant(const Path& ffmpeg, const Path& folder, PlayOrder order,
+                          const std::stop_token& stop = {});
 
 }  // namespace korvo::video_export

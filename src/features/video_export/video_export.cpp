@@ -47,8 +47,8 @@ void VideoExport::add_commands(Commands& commands) {
       "open_recording_edit_window", {"format", "realPath"},
       [this](std::string format, Path saved) { open_recording_edit_window(format, saved); });
   commands.async("generate_video_play_order", {"outputPath", "playOrder"},
-                 [this](Reply<> reply, Path folder, PlayOrder order) {
-                   generate_video_play_order(folder, order, reply);
+                 [this](Reply<> reply, const Caller& caller, Path folder, PlayOrder order) {
+                   generate_video_play_order(caller, folder, order, reply);
                  });
   commands.async("edited_recording_event",
                  {"actionType", "format", "startTime", "endTime", "outputPath", "cropAdjusted",
@@ -94,13 +94,17 @@ void VideoExport::open_recording_edit_window(const std::string& format, const Pa
   });
 }
 
-void VideoExport::generate_video_play_order(const Path& named_folder, PlayOrder order,
-                                            const Reply<>& reply) {
+void VideoExport::generate_video_play_order(const Caller& caller, const Path& named_folder,
+                                            PlayOrder order, const Reply<>& reply) {
   if (order == PlayOrder::kNormal) return reply({});
+  // A variant is only for the editor that shows it, and ends with that editor.
+  const Window* editor = context_.registry.find(caller.label);
+  if (!editor) return reply(fail("编辑窗口已关闭"));
   const auto folder = claim(named_folder);
   if (!folder) return reply(fail(folder.error()));
-  context_.tasks.run(std::bind_front(generate_variant, sidecar_.path(), *folder, order),
-                     release(*folder, reply));
+  context_.tasks.run(
+      std::bind_front(generate_variant, sidecar_.path(), *folder, order, editor->closed_token()),
+      release(*folder, reply));
 }
 
 void VideoExport::edited_recording_event(const std::string& action, const Path& named_folder,
@@ -126,6 +130,9 @@ void VideoExport::edited_recording_event(const std::string& action, const Path& 
     RecordingFolder(folder).release();
     reply(outcome);
   });
+  // Unlike a variant, it does not end with its editor, which hides itself while the video is made:
+  // only its page's crash could close it then, and that must not cost the user the video. At
+  // exit ffmpeg is ended with every child, and the folder is kept for the next start.
   context_.tasks.run(std::bind_front(produce, order), [=, this](const Result<Product>& product) {
     if (!product) return report_failure(context_.messages, product.error(), done);
     hand_over(context_, product->file,

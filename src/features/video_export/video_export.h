@@ -8,6 +8,7 @@
 
 namespace korvo {
 class Commands;
+struct Caller;
 struct Context;
 namespace ffmpeg {
 class Sidecar;
@@ -28,7 +29,8 @@ class VideoExport {
 
  private:
   void open_recording_edit_window(const std::string& format, const Path& saved);
-  void generate_video_play_order(const Path& named_folder, PlayOrder order, const Reply<>& reply);
+  void generate_video_play_order(const Caller& caller, const Path& named_folder, PlayOrder order,
+                                 const Reply<>& reply);
   void edited_recording_event(const std::string& action, const Path& named_folder, Edit edit,
                               const Reply<>& reply);
 

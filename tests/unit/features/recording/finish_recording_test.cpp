@@ -80,5 +80,21 @@ TEST(FinishRecording, FailingCoversDoNotFailAGoodRecording) {
   EXPECT_EQ(finished->size, (PhysicalSize{320, 180}));
 }
 
+TEST(FinishRecording, AClosedEditorEndsItsCoversButNotTheTake) {
+  const ScratchFolder scratch;
+  const Take take{.folder = scratch.path(),
+                  .segments = {make_clip(scratch / "segment_000.mp4", 2)},
+                  .begin = Seconds(0.5)};
+  std::stop_source editor;
+  editor.request_stop();
+
+  const auto finished = finish_recording(system_ffmpeg(), take, editor.get_token());
+
+  ASSERT_TRUE(finished) << finished.error();
+  EXPECT_NEAR(finished->duration.count(), 1.5, 0.05);
+  EXPECT_TRUE(ffmpeg::verify_video(system_ffmpeg(), scratch / "record.mp4", finished->duration));
+  EXPECT_EQ(list_folder(scratch / "covers").value_or(std::vector<Path>{1}).size(), 0U);
+}
+
 }  // namespace
 }  // namespace korvo::recording

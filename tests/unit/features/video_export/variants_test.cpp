@@ -47,6 +47,22 @@ TEST(Variants, BoomerangNeedsTheReversedVideo) {
   EXPECT_EQ(list_folder(folder / "boomerang-covers")->size(), 12U);
 }
 
+TEST(Variants, AreWholeOrNotThereAtAll) {
+  const ScratchFolder folder;
+  make_colour_clip(folder / "record.mp4", 2);
+  std::stop_source closed;
+  closed.request_stop();
+  EXPECT_FALSE(
+      generate_variant(system_ffmpeg(), folder.path(), PlayOrder::kReverse, closed.get_token()));
+  EXPECT_EQ(list_folder(folder.path()).value(), std::vector{folder / "record.mp4"});
+
+  // The editor takes a boomerang that is there for one with its covers.
+  ASSERT_TRUE(generate_variant(system_ffmpeg(), folder.path(), PlayOrder::kReverse));
+  ASSERT_TRUE(replace_file(folder / "boomerang-covers", "a file where the folder should be"));
+  EXPECT_FALSE(generate_variant(system_ffmpeg(), folder.path(), PlayOrder::kBoomerang));
+  EXPECT_FALSE(path_exists(folder / "record-boomerang.mp4"));
+}
+
 TEST(Preparation, AnOddSizedGifBecomesARecordingThatCanBeReversed) {
   const ScratchFolder scratch;
   const Path gif =
