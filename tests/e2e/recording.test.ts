@@ -11,7 +11,7 @@ import {
   openClock,
 } from './harness/clock';
 import { decodeFrames, inDecodedFrame, probeMedia } from './harness/media';
-import { findProcesses } from './harness/process';
+import { findProcesses, starveMainThread } from './harness/process';
 import {
   beginRecording,
   chooseRecordingRegion,
@@ -69,6 +69,7 @@ test('a recording holds the region and nothing else, without countdown and pause
   expect(media).toMatchObject({ width: 320, height: 240, hasSound: true });
   expect(Math.abs(result.duration + 0.5 - media.duration)).toBeLessThan(0.6);
   const colours = (await decodeFrames(video)).map(stageColourOf);
+  console.log('DBG', colours.join(' '));
   expect(colours.filter((colour, i) => colour !== colours[i - 1])).toEqual([
     'red',
     'green',
@@ -160,6 +161,42 @@ test('nothing of a pause is in the take, and no capture runs during one', async 
     .map((reading, i) => (reading - readings[i] + CLOCK_UNITS) % CLOCK_UNITS);
   const jumps = steps.filter((units) => units * CLOCK_UNIT_MS > 200);
   expect(jumps).toHaveLength(PAUSES.reduce((sum, [count]) => sum + count, 0));
+});
+
+test('a pause keeps what an encoder that fell behind had still to write', async () => {
+  await show('red');
+  const panel = await chooseRecordingRegion(app, desktop, REGION);
+  // With a second input, ffmpeg takes frames on a thread of their own and queues them.
+  await panel.click('声音');
+  await panel.click('麦克风');
+  const bar = await beginRecording(app, panel);
+  const asked = app.output.length;
+  const giveBack = starveMainThread(Number(app.lastLogged('进程ID')));
+  try {
+    // The user goes on for a moment while ffmpeg takes frames that it does not yet write.
+    await hold(500);
+    await show('green');
+    await bar.click('暂停');
+    // Held back until the pause has either asked ffmpeg to quit or begun to wait for it.
+    await until('the pause to reach ffmpeg', () =>
+      /已成功发送退出命令到FFmpeg|等待FFmpeg写完/.test(app.output.slice(asked)),
+    );
+  } finally {
+    giveBack();
+  }
+  await bar.find('继续');
+  await show('blue');
+  await bar.click('继续');
+  await bar.find('暂停');
+  await hold(500);
+  const { video } = await endRecording(app, bar);
+
+  const colours = (await decodeFrames(video)).map(stageColourOf);
+  expect(colours.filter((colour, i) => colour !== colours[i - 1])).toEqual([
+    'red',
+    'green',
+    'blue',
+  ]);
 });
 
 test('the toolbar shapes the region and chooses a silent GIF', async () => {

@@ -55,7 +55,7 @@ Arguments streams(bool with_microphone) {
 }  // namespace
 
 Arguments capture_arguments(const CaptureSettings& settings, const Path& segment) {
-  Arguments arguments{"-y"};
+  Arguments arguments{"-y", "-stats_period", fmt::format("{}", kProgressReportPeriod.count())};
   append(arguments, inputs(settings));
   append(arguments, {"-fps_mode", "cfr", "-fflags", "+genpts", "-max_muxing_queue_size", "8192"});
   append(arguments, streams(!settings.microphone_id.empty()));

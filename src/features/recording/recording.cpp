@@ -252,8 +252,8 @@ void Recording::close_recorder_bar() {
 void Recording::pause(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
   active_->recorder->run(
-      [](ScreenRecorder& recorder) {
-        recorder.pause_recording();
+      [paused_at = Clock::now()](ScreenRecorder& recorder) {
+        recorder.pause_recording(paused_at);
         return Result<>();
       },
       log_and_reply("暂停", std::move(reply)));

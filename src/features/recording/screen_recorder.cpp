@@ -100,8 +100,9 @@ void ScreenRecorder::set_actual_start_time(Moment begins_at) {
   if (!std::exchange(countdown_over_, true)) let_speaker_follow();
 }
 
-void ScreenRecorder::pause_recording() {
+void ScreenRecorder::pause_recording(Moment paused_at) {
   if (!capture_) return;
+  capture_->catch_up(paused_at, kFinishPatience);
   capture_->stop_taking_frames();
   // After the last frame, so that the sound stops where the picture does.
   if (speaker_recorder_) speaker_recorder_->pause_speaker_recording();

@@ -38,8 +38,9 @@ class ScreenRecorder {
   Result<Started> start_recording(const platform::Sound& sound);
   // The take begins at that moment; what came before was the countdown.
   void set_actual_start_time(Moment begins_at);
-  // Returns as soon as no more frames are taken; `finish_segment` completes the file.
-  void pause_recording();
+  // Returns as soon as no more frames are taken, once the encoder has written what it took up to
+  // `paused_at`; `finish_segment` completes the file.
+  void pause_recording(Moment paused_at);
   void finish_segment();
   // The take goes on from the first frame of a new segment.
   Result<> resume_recording();

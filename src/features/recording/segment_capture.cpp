@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::chrono::seconds kStartLimit{20};
 constexpr std::chrono::milliseconds kPollInterval{10};
-// Reports come twice a second, so even an encoder that keeps up seems to be behind.
-constexpr Seconds kUsualLag{0.7};
+// How far behind an encoder that keeps up seems: a report's age, and a frame in hand.
+constexpr Seconds kLagWhenKeepingUp = kProgressReportPeriod + Seconds(2.0 / kFrameRate);
 // ffmpeg looks at its input for the quit letter ten times a second; more means it is stuck.
 constexpr std::chrono::seconds kQuitLimit{2};
 
@@ -57,8 +57,13 @@ void SegmentCapture::catch_up(Moment moment, std::chrono::milliseconds patience)
     const std::scoped_lock lock(output_mutex_);
     return output_.progress();
   };
+  const Seconds goal = moment - first_frame_at_ - kLagWhenKeepingUp;
+  Seconds reached = progress();
+  if (reached < goal) {
+    log::info("[录屏] 等待FFmpeg写完已采集的画面，落后 {:.1f} 秒", (goal - reached).count());
+  }
   auto deadline = steady_clock::now() + patience;
-  for (Seconds reached = progress(); reached < moment - first_frame_at_ - kUsualLag;) {
+  while (reached < goal) {
     if (process_->wait_for(kPollInterval) || steady_clock::now() > deadline) return;
     const Seconds before = std::exchange(reached, progress());
     if (reached > before) deadline = steady_clock::now() + patience;

@@ -16,6 +16,10 @@ using Moment = Clock::time_point;
 
 inline constexpr int kFrameRate = 30;
 
+// How often a capturing ffmpeg reports how far it has come. A pause or a stop waits for the
+// encoder to reach the moment it was asked for, so this is how late a report can be.
+inline constexpr Seconds kProgressReportPeriod{0.1};
+
 // The ffmpeg filter that pads or cuts sound to follow its time stamps. By default it would let
 // each segment slip by a tenth of a second.
 inline constexpr char kKeepSoundInStep[] = "aresample=async=1:min_hard_comp=0.03:first_pts=0";

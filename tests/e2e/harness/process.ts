@@ -1,6 +1,7 @@
-import type { ChildProcess } from 'node:child_process';
+import { type ChildProcess, execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { readdirSync, readFileSync } from 'node:fs';
+import { availableParallelism } from 'node:os';
 
 export function hasEnded(child: ChildProcess): boolean {
   return child.exitCode !== null || child.signalCode !== null;
@@ -53,4 +54,23 @@ export function findProcesses(root: number | undefined, command: RegExp): number
   return processTree(root).filter((pid) =>
     command.test(readProcess(pid, 'cmdline').replaceAll('\0', ' ')),
   );
+}
+
+/**
+ * Makes a process's main thread fall behind, as on a busy machine, while its other threads go
+ * on: it shares one processor with a busy loop, and runs only when that loop lets it. Returns
+ * what gives the processor back.
+ */
+export function starveMainThread(pid: number): () => void {
+  const processor = String(availableParallelism() - 1);
+  const busy = spawn('taskset', ['-c', processor, 'sh', '-c', 'while :; do :; done']);
+  const set = (...command: string[]) => execFileSync(command[0], command.slice(1));
+  set('taskset', '-p', '-c', processor, String(pid));
+  set('chrt', '--idle', '-p', '0', String(pid));
+  return () => {
+    busy.kill('SIGKILL');
+    if (!isRunning(pid)) return;
+    set('chrt', '--other', '-p', '0', String(pid));
+    set('taskset', '-p', '-c', `0-${processor}`, String(pid));
+  };
 }
