@@ -80,7 +80,9 @@ void add_file_services(Commands& commands, const FileScope& scope, Clipboard& cl
                 [&clipboard](std::string text) { return clipboard.write_text(text); });
   commands.async("clipboard.write_image", {"path"}, [=, &clipboard](Reply<> reply, Path png_file) {
     const auto write = [reply, &clipboard](Result<std::string> png) {
-      reply(png.and_then([&](const std::string& bytes) { return clipboard.write_png(bytes); }));
+      reply(png.and_then([&](const std::string& bytes) {
+        return clipboard.write_png(QByteArray::fromStdString(bytes));
+      }));
     };
     in_scope(write, png_file, read_checked);
   });
