@@ -96,11 +96,22 @@ function snapshot(pid: number | undefined) {
 }
 type Snapshot = ReturnType<typeof snapshot>;
 
-function reportSnapshot(what: string, { pss, allocated, pssMb, allocatedMb }: Snapshot) {
-  report(`  ${what}`, pssMb, 'MB');
-  for (const [kind, { count, mb }] of pss) report(`    ${count} ${kind}`, mb, 'MB');
-  report(`  ${what}, without the libraries`, allocatedMb, 'MB');
-  for (const [kind, { count, mb }] of allocated) report(`    ${count} ${kind}`, mb, 'MB');
+function reportSnapshot(
+  what: string,
+  { pss, allocated, pssMb, allocatedMb }: Snapshot,
+  measures = { pss: true, allocated: true },
+) {
+  const reportKinds = (kinds: ByKind) => {
+    for (const [kind, { count, mb }] of kinds) report(`    ${count} ${kind}`, mb, 'MB');
+  };
+  if (measures.pss) {
+    report(`  ${what}`, pssMb, 'MB');
+    reportKinds(pss);
+  }
+  if (measures.allocated) {
+    report(`  ${what} without the libraries`, allocatedMb, 'MB');
+    reportKinds(allocated);
+  }
 }
 
 const digest = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex').slice(0, 16);
@@ -187,8 +198,8 @@ test.each([5_000, 50_000])(
     reportSnapshot('idle before the run', idle);
     report("  the picture's pixels", pixelsMb, 'MB');
     reportSnapshot('at the end of scrolling', atEnd);
-    reportSnapshot('peak', peak);
-    if (peakAllocated !== peak) reportSnapshot('at the peak without the libraries', peakAllocated);
+    reportSnapshot('peak', peak, { pss: true, allocated: false });
+    reportSnapshot('peak', peakAllocated, { pss: false, allocated: true });
     report("  another window's answer while idle, 99th percentile", idleAnswers.worst, 'ms');
     report("  another window's answer while idle, longest", idleAnswers.longest, 'ms');
     report("  another window's answer while scrolling, median", runAnswers.typical, 'ms');
