@@ -15,7 +15,7 @@ import {
   until,
 } from '../tests/e2e/harness';
 import type { Shell } from '../tests/e2e/harness/pages';
-import { median, memoryMb, memoryMbByKind, report, timed } from './runner';
+import { allocatedMbByKind, median, memoryMbByKind, report, timed } from './runner';
 
 declare const korvo: Shell;
 
@@ -85,6 +85,35 @@ async function keepAsking(asking: AppWindow) {
   };
 }
 
+type ByKind = Map<string, { count: number; mb: number }>;
+
+/** The tree's memory by kind of process at one moment, in both measures. */
+function snapshot(pid: number | undefined) {
+  const sum = (kinds: ByKind) => [...kinds.values()].reduce((mb, kind) => mb + kind.mb, 0);
+  const pss = memoryMbByKind(pid);
+  const allocated = allocatedMbByKind(pid);
+  return { pss, allocated, pssMb: sum(pss), allocatedMb: sum(allocated) };
+}
+type Snapshot = ReturnType<typeof snapshot>;
+
+function reportSnapshot(
+  what: string,
+  { pss, allocated, pssMb, allocatedMb }: Snapshot,
+  measures = { pss: true, allocated: true },
+) {
+  const reportKinds = (kinds: ByKind) => {
+    for (const [kind, { count, mb }] of kinds) report(`    ${count} ${kind}`, mb, 'MB');
+  };
+  if (measures.pss) {
+    report(`  ${what}`, pssMb, 'MB');
+    reportKinds(pss);
+  }
+  if (measures.allocated) {
+    report(`  ${what} without the libraries`, allocatedMb, 'MB');
+    reportKinds(allocated);
+  }
+}
+
 const digest = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex').slice(0, 16);
 
 test.each([5_000, 50_000])(
@@ -104,8 +133,7 @@ test.each([5_000, 50_000])(
     await asking.invoke('window.set_position', { x: 1450, y: 850 });
     const answers = await keepAsking(asking);
     await sleep(20_000);
-    const idle = memoryMb(pid);
-    const idleByKind = memoryMbByKind(pid);
+    const idle = snapshot(pid);
     const idleAnswers = await answers();
 
     const end = rows * ROW_HEIGHT - PAGE.height;
@@ -113,9 +141,13 @@ test.each([5_000, 50_000])(
     desktop.start('build/scrolling-page', '-', ...place, rows * ROW_HEIGHT, NOTCH, 0, 0, 'tall');
     await desktop.windowTitled('scrolling page at 0.');
 
+    // The peak of each measure, with what each kind of process held at that moment.
     let peak = idle;
+    let peakAllocated = idle;
     const sampler = setInterval(() => {
-      peak = Math.max(peak, memoryMb(pid));
+      const now = snapshot(pid);
+      if (now.pssMb > peak.pssMb) peak = now;
+      if (now.allocatedMb > peakAllocated.allocatedMb) peakAllocated = now;
     }, SAMPLE_MS);
     onTestFinished(() => clearInterval(sampler));
 
@@ -137,8 +169,7 @@ test.each([5_000, 50_000])(
     const runAnswers = await answers();
     // The last step is still on its way.
     await sleep(2 * SAMPLE_MS);
-    const atEnd = memoryMb(pid);
-    const byKind = memoryMbByKind(pid);
+    const atEnd = snapshot(pid);
 
     const deliver = (actionType: string, filePath: string) =>
       timed(() =>
@@ -164,12 +195,11 @@ test.each([5_000, 50_000])(
       `${rows} rows: ${width}x${height}, ${savedBytes.length} bytes, ${digest(savedBytes)}`,
     );
     report(`  a scroll step, of ${height} rows`, (scrolling * NOTCH) / height, 'ms');
-    report('  idle before the run', idle, 'MB');
-    for (const [kind, { count, mb }] of idleByKind) report(`    ${count} ${kind}`, mb, 'MB');
+    reportSnapshot('idle before the run', idle);
     report("  the picture's pixels", pixelsMb, 'MB');
-    report('  at the end of scrolling', atEnd, 'MB');
-    for (const [kind, { count, mb }] of byKind) report(`    ${count} ${kind}`, mb, 'MB');
-    report('  peak', peak, 'MB');
+    reportSnapshot('at the end of scrolling', atEnd);
+    reportSnapshot('peak', peak, { pss: true, allocated: false });
+    reportSnapshot('peak', peakAllocated, { pss: false, allocated: true });
     report("  another window's answer while idle, 99th percentile", idleAnswers.worst, 'ms');
     report("  another window's answer while idle, longest", idleAnswers.longest, 'ms');
     report("  another window's answer while scrolling, median", runAnswers.typical, 'ms');
@@ -179,9 +209,14 @@ test.each([5_000, 50_000])(
     report('  copy, with the gallery copy', copying, 'ms');
     report(
       `peak over idle at ${rows} rows, against the pixels`,
-      (peak - idle) / pixelsMb,
+      (peak.pssMb - idle.pssMb) / pixelsMb,
       'x',
       1.3,
+    );
+    report(
+      `the same without the libraries`,
+      (peakAllocated.allocatedMb - idle.allocatedMb) / pixelsMb,
+      'x',
     );
   },
 );

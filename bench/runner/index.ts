@@ -1,6 +1,7 @@
 export { median, medianTime, report, timed } from './figures';
 export {
   allocatedMb,
+  allocatedMbByKind,
   cpuSeconds,
   descriptorCount,
   memoryMb,

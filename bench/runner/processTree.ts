@@ -18,20 +18,28 @@ const megabytes = (root: number | undefined, field: string) =>
 /** The proportional set size of a process and all its descendants. */
 export const memoryMb = (root: number | undefined) => megabytes(root, 'Pss');
 
-/** The same without the libraries, whose share depends on what else is running. */
-export const allocatedMb = (root: number | undefined) =>
-  megabytes(root, 'Pss_Anon') + megabytes(root, 'Pss_Shmem');
+/** Of one process alone, without its libraries. */
+const allocatedMbOf = (pid: number) => megabytesOf(pid, 'Pss_Anon') + megabytesOf(pid, 'Pss_Shmem');
 
-/** The proportional set size of each kind of process in the tree: the main one, renderers, zygotes. */
+/** The same without the libraries, whose share depends on what else is running. */
+export const allocatedMb = (root: number | undefined) => total(root, allocatedMbOf);
+
+export const allocatedMbByKind = (root: number | undefined) => memoryMbByKind(root, allocatedMbOf);
+
+/**
+ * The proportional set size of each kind of process in the tree: the main one, renderers, zygotes;
+ * or another amount of each process.
+ */
 export function memoryMbByKind(
   root: number | undefined,
+  amount: (pid: number) => number = (pid) => megabytesOf(pid, 'Pss'),
 ): Map<string, { count: number; mb: number }> {
   const kinds = new Map<string, { count: number; mb: number }>();
   for (const pid of processTree(root)) {
     const kind =
       /--type=(\S+)/.exec(readProcess(pid, 'cmdline').replaceAll('\0', ' '))?.[1] ?? 'main';
     const share = kinds.get(kind) ?? { count: 0, mb: 0 };
-    kinds.set(kind, { count: share.count + 1, mb: share.mb + megabytesOf(pid, 'Pss') });
+    kinds.set(kind, { count: share.count + 1, mb: share.mb + amount(pid) });
   }
   return kinds;
 }

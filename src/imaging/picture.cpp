@@ -13,7 +13,7 @@ struct Picture::Shared {
 
   Rows rows;
   std::once_flag encoded;
-  Result<std::string> png;
+  Result<QByteArray> png;
 };
 
 Picture::Picture(SharedImage image) : Picture(Rows({std::move(image)})) {}
@@ -28,17 +28,18 @@ const Rows& Picture::rows() const {
   return shared_->rows;
 }
 
-const Result<std::string>& Picture::png() const {
-  std::call_once(shared_->encoded, [this] { shared_->png = encode_png(rows()); });
+const Result<QByteArray>& Picture::png() const {
+  std::call_once(shared_->encoded, [this] { shared_->png = encode_shared_png(rows()); });
   return shared_->png;
 }
 
 Result<> Picture::save(const Path& file, Links links) const {
   // Other formats are rare enough to pay for a copy in one piece.
   if (file.extension() != ".png") return imaging::save(rows().join(), file, links);
-  return png().and_then([&](const std::string& bytes) {
+  return png().and_then([&](const QByteArray& bytes) {
     return make_folder(file.parent_path(), links).and_then([&] {
-      return replace_file(file, bytes, Access::kDefault, links);
+      return replace_file(file, std::string_view(bytes.constData(), bytes.size()), Access::kDefault,
+                          links);
     });
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,7 @@ class Picture {
   const Rows& rows() const;
 
   // These two block.
-  const Result<std::string>& png() const;
+  const Result<QByteArray>& png() const;
   Result<> save(const Path& file, Links links = Links::kFollowed) const;
 
  private:

@@ -11,8 +11,10 @@ namespace {
 constexpr int kCompressionLevel = 1;
 constexpr int kRowFilter = PNG_FILTER_UP;
 
+template <class Bytes>
 void append_bytes(png_structp png, png_bytep data, std::size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+  static_cast<Bytes*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), static_cast<typename Bytes::size_type>(length));
 }
 
 [[noreturn]] void keep_error(png_structp png, png_const_charp message) {
@@ -36,20 +38,29 @@ bool write_image(png_structp png, png_infop info, const Rows& image) {
   return true;
 }
 
-}  // namespace
-
-Result<std::string> encode_png(const Rows& image) {
+template <class Bytes>
+Result<Bytes> encode(const Rows& image) {
   if (image.size().empty()) return fail("the image has no pixels");
 
-  std::string bytes;
+  Bytes bytes;
   std::string error = "out of memory";
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, keep_error, nullptr);
   png_infop info = png_create_info_struct(png);
-  png_set_write_fn(png, &bytes, append_bytes, [](png_structp) {});
+  png_set_write_fn(png, &bytes, append_bytes<Bytes>, [](png_structp) {});
   const bool written = info != nullptr && write_image(png, info, image);
   png_destroy_write_struct(&png, &info);
   if (!written) return fail("cannot encode PNG: {}", error);
   return bytes;
+}
+
+}  // namespace
+
+Result<std::string> encode_png(const Rows& image) {
+  return encode<std::string>(image);
+}
+
+Result<QByteArray> encode_shared_png(const Rows& image) {
+  return encode<QByteArray>(image);
 }
 
 }  // namespace korvo::imaging

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <string>
 
 #include "base/result.h"
@@ -9,5 +10,7 @@ namespace korvo::imaging {
 
 // The bytes of a PNG file. Fails for an empty image.
 Result<std::string> encode_png(const Rows& image);
+// The same, in a buffer that Qt shares where it would copy a string, as the clipboard does.
+Result<QByteArray> encode_shared_png(const Rows& image);
 
 }  // namespace korvo::imaging

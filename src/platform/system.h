@@ -19,6 +19,9 @@ bool has_graphics_processor();
 // Makes the memory of a freed picture go back to the system.
 void return_large_blocks_at_once();
 
+// Gives back the pages of freed memory, also those in holes between blocks still in use.
+void return_free_memory();
+
 // Makes a write to a closed pipe an error instead of the end of the process.
 void survive_broken_pipes();
 

@@ -10,9 +10,9 @@ namespace {
 
 class SystemClipboard final : public Clipboard {
  public:
-  Result<> write_png(std::string_view png) override {
+  Result<> write_png(const QByteArray& png) override {
     auto content = std::make_unique<QMimeData>();
-    content->setData("image/png", QByteArray(png.data(), std::ssize(png)));
+    content->setData("image/png", png);
     return offer(std::move(content));
   }
 

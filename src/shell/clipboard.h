@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <memory>
 #include <string_view>
 
@@ -14,7 +15,8 @@ class Clipboard {
  public:
   virtual ~Clipboard() = default;
 
-  virtual Result<> write_png(std::string_view png) = 0;
+  // Shares the bytes, however long they are kept.
+  virtual Result<> write_png(const QByteArray& png) = 0;
   virtual Result<> write_text(std::string_view text) = 0;
 
   // As a file manager's "copy" does.

@@ -18,7 +18,7 @@ constexpr int kClipboardRetries = 20;
 constexpr std::chrono::milliseconds kRetryDelay{100};
 
 Result<> encode_for_clipboard(const Picture& picture) {
-  const Result<std::string>& png = picture.png();
+  const Result<QByteArray>& png = picture.png();
   if (!png) {
     log::error("[crop_image] 图片编码失败: {}", png.error());
     return fail(png.error());

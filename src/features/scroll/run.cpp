@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "features/scroll/placement.h"
+#include "platform/system.h"
 
 namespace korvo::scroll {
 namespace {
@@ -74,6 +75,9 @@ bool Run::step() {
     log::error("[长截图] {}", done.error());
     listener_.on_step_failed();
   }
+  // The strip that a step adds to the picture stays, and the step's own buffers around it are
+  // freed; the allocator would keep those holes, a little more at every step, for the whole run.
+  platform::return_free_memory();
   // Scrolling on would only take the content further from where the picture ends.
   return !join_failed_;
 }

@@ -39,6 +39,10 @@ void return_large_blocks_at_once() {
   ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
+void return_free_memory() {
+  ::malloc_trim(0);
+}
+
 void survive_broken_pipes() {
   std::signal(SIGPIPE, SIG_IGN);
 }

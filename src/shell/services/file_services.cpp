@@ -78,13 +78,15 @@ void add_file_services(Commands& commands, Clipboard& clipboard, Tasks& tasks) {
                  });
   commands.sync("clipboard.write_text", {"text"},
                 [&clipboard](std::string text) { return clipboard.write_text(text); });
-  commands.async(
-      "clipboard.write_image", {"path"}, [=, &clipboard](Reply<> reply, PathInScope png_file) {
-        const auto write = [reply, &clipboard](Result<std::string> png) {
-          reply(png.and_then([&](const std::string& bytes) { return clipboard.write_png(bytes); }));
-        };
-        in_scope(write, png_file, read_checked);
-      });
+  commands.async("clipboard.write_image", {"path"},
+                 [=, &clipboard](Reply<> reply, PathInScope png_file) {
+                   const auto write = [reply, &clipboard](Result<std::string> png) {
+                     reply(png.and_then([&](const std::string& bytes) {
+                       return clipboard.write_png(QByteArray::fromStdString(bytes));
+                     }));
+                   };
+                   in_scope(write, png_file, read_checked);
+                 });
 }
 
 }  // namespace korvo

@@ -29,7 +29,7 @@ TEST(Codec, TakesAPictureInStripsForThePictureInOnePiece) {
                              share(crop(whole, {0, 31, 40, 59}))}));
 
   EXPECT_EQ(strips.size(), whole.size());
-  EXPECT_EQ(*strips.png(), *encode_png(whole));
+  EXPECT_EQ(strips.png()->toStdString(), *encode_png(whole));
   EXPECT_EQ(resize(strips.rows(), {13, 29}, Filter::kArea), resize(whole, {13, 29}, Filter::kArea));
   ASSERT_TRUE(strips.save(folder / "long.bmp"));
   EXPECT_EQ(load(folder / "long.bmp"), whole);

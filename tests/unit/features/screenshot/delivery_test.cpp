@@ -28,9 +28,9 @@ struct BusyClipboard : Clipboard {
   int attempts = 0;
   std::string content;
 
-  Result<> write_png(std::string_view png) override {
+  Result<> write_png(const QByteArray& png) override {
     if (++attempts <= refusals) return fail("busy");
-    content = png;
+    content = png.toStdString();
     return {};
   }
   Result<> write_text(std::string_view) override { return fail("unexpected"); }
