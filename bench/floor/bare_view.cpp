@@ -15,6 +15,7 @@
 #include <brotli/encode.h>
 #include <unistd.h>
 
+#include "base/tasks.h"
 #include "imaging/codec.h"
 #include "platform/hot_keys.h"
 #include "shell/schemes.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const std::string page = compressed_page();
   WebEngine engine(argv[0], {{"/index.html", page}});
+  Tasks tasks;
+  install_file_handler(engine.profile(), engine.memory_files(), tasks);
   const auto picture = imaging::load(argv[1]);
   if (!picture) return 1;
   const auto bitmap =

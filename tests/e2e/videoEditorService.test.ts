@@ -1,4 +1,5 @@
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { expect, test } from 'vitest';
 import { centre, launch, Picture, startDesktop, until } from './harness';
@@ -35,6 +36,12 @@ const monospace = readFileSync(
   `${await desktop.run('fc-match', '-f', '%{file}', 'DejaVu Sans Mono')}`,
 );
 
+// Held back by the test, as a slow network would.
+let sendSecondPage = () => {};
+const secondPage = new Promise<void>((resolve) => {
+  sendSecondPage = resolve;
+});
+
 service.serve({
   'GET /fontApi/v1/list': () => success(FONTS.map((font) => ({ fontJson: JSON.stringify(font) }))),
   'GET /presetStyleApi/v1/list': () =>
@@ -53,9 +60,10 @@ service.serve({
       { id: 1, name: '常用' },
       { id: 2, name: '故障' },
     ]),
-  'POST /pasterApi/v1/pageQuery': ({ body }, response) => {
+  'POST /pasterApi/v1/pageQuery': async ({ body }, response) => {
     const { pageIndex, pageSize, categoryId } = JSON.parse(`${body}`);
     if (categoryId !== 1) return response.writeHead(500).end();
+    if (pageIndex === 2) await secondPage;
     const records = STICKER_NAMES.slice((pageIndex - 1) * pageSize, pageIndex * pageSize).map(
       (name) => ({ name, url: `${origin}/stickers/${encodeURIComponent(name)}` }),
     );
@@ -181,8 +189,26 @@ test('a sticker is downloaded once, and only whole and into its folder', async (
   expect(existsSync(app.path('escape.png'))).toBe(false);
 });
 
-test('stickers come a page at a time, and a failing category says so', async () => {
+/** Whether the sticker grid is scrolled as far as it goes. */
+const isGridAtItsEnd = () =>
+  editor.page.evaluate(() => {
+    const grid = document.querySelector('[aria-label="0.png"]')?.closest('.overflow-y-auto');
+    return !!grid && grid.scrollTop + grid.clientHeight >= grid.scrollHeight - 1;
+  });
+
+/** Long enough for the engine to take the next turn of the wheel for a scroll of its own. */
+const WHEEL_AT_REST_MS = 1000;
+
+test('stickers come a page at a time, even to a wheel that waited at the end, and a failing category says so', async () => {
   await desktop.moveTo(centre(await editor.find('0.png')));
+  await until('the end of the first page', async () => {
+    await desktop.wheel('down', 5);
+    return isGridAtItsEnd();
+  });
+  // The user waits there for the next page and turns the wheel on as it comes.
+  await sleep(WHEEL_AT_REST_MS);
+  await desktop.wheel('down');
+  sendSecondPage();
   await until(
     'the last page',
     async () => {

@@ -11,6 +11,10 @@ import { useStickerPages } from './useStickerPages';
 const PLACEHOLDERS = [1, 2, 3, 4, 5, 6, 7, 8];
 const SCROLL_PAUSE = 100;
 const NEAR_THE_END = 100;
+// Contained, the grid keeps a wheel that starts turning at its end. Otherwise the engine gives
+// that wheel to the window for as long as it turns on, and the page that comes meanwhile would
+// not scroll until the user stops and turns it again.
+const SCROLLER = 'min-h-0 flex-1 overflow-y-auto overscroll-contain px-4 pt-px';
 
 function StickerTile({ sticker, onCached }: { sticker: Sticker; onCached(path: string): void }) {
   const { handleAddImage } = useGifEdit();
@@ -81,7 +85,7 @@ export function StickerGrid({ categoryId, children }: { categoryId: number; chil
   }
 
   return (
-    <div className="min-h-0 flex-1 overflow-y-auto px-4 pt-px" onScroll={onScroll}>
+    <div className={SCROLLER} onScroll={onScroll}>
       <div className={GRID}>
         {loadingFirst
           ? PLACEHOLDERS.map((key) => <div key={key} className={`${TILE} animate-pulse`} />)
