@@ -260,12 +260,9 @@ test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
   // mapped, and the floor is taken under the same one.
   for (const manager of WINDOW_MANAGERS) {
     await stage.manageWith(manager);
-    const floor = median(await stage.floor());
-    report(
-      `${size}, ${manager} openbox: a bare web view shows a bitmap on the key (the floor)`,
-      floor,
-      'ms',
-    );
+    // Taken before and after the application's turn, so that a machine that grows busier or
+    // quieter meanwhile weighs on both alike.
+    const floorBefore = await stage.floor();
     const application = await stage.startApplication();
     const times = await timesOf(async () => {
       const time = await stage.freeze();
@@ -273,22 +270,31 @@ test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
       await stage.rest();
       return time;
     });
-    reportTimes(`${size}, ${manager} openbox: shortcut to the dimmed desktop`, times, floor);
     // Last, so that no configuration starts with the pictures that it saves.
-    if (manager === WINDOW_MANAGERS.at(-1)) {
-      const copy = median(
-        await timesOf(async () => {
-          await stage.freeze();
-          const time = await stage.copy();
-          await sleep(PAUSE_MS);
-          await stage.rest();
-          return time;
-        }),
-      );
+    const copy =
+      manager === WINDOW_MANAGERS.at(-1)
+        ? median(
+            await timesOf(async () => {
+              await stage.freeze();
+              const time = await stage.copy();
+              await sleep(PAUSE_MS);
+              await stage.rest();
+              return time;
+            }),
+          )
+        : undefined;
+    await application.stop();
+    const floor = median([...floorBefore, ...(await stage.floor())]);
+    report(
+      `${size}, ${manager} openbox: a bare web view shows a bitmap on the key (the floor)`,
+      floor,
+      'ms',
+    );
+    reportTimes(`${size}, ${manager} openbox: shortcut to the dimmed desktop`, times, floor);
+    if (copy !== undefined) {
       report(`${size}: Enter to 1000x700 on the clipboard`, copy, 'ms');
       report('  over the floor', copy / floor, 'x', 1);
     }
-    await application.stop();
   }
 });
 

@@ -173,7 +173,8 @@ test.each([
   { what: 'its see-through shadow is not', shadow: 12, border: 4 },
 ])('of a window that draws its own frame, $what', async ({ shadow, border }) => {
   const title = `framed window ${shadow}`;
-  const framed = desktop.start('build/framed-window', title, 400, 150, 1100, 700, shadow, border);
+  // Below where the toast of the copy before may still lie, with its faint shadow.
+  const framed = desktop.start('build/framed-window', title, 400, 200, 1100, 700, shadow, border);
   onTestFinished(framed.stop);
   const { bounds } = await desktop.windowTitled(title);
   const drawn = { ...bounds, x: bounds.x + shadow, width: bounds.width - 2 * shadow };
