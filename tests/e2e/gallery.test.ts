@@ -84,10 +84,16 @@ async function close(prefix: string) {
 }
 
 test('a file that is saved again gets its new thumbnail', async () => {
-  const middle = centre(await home.find({ css: `${tileOf(png)} img` }));
+  const middle = centre(await home.find({ css: `${tileOf(png)} [role=img]` }));
   Picture.solid(228, 176, [0, 0, 255]).write(png.thumbnail);
   await app.invoke('event.emit', { event: 'file_saved', payload: png.name });
   await expect.poll(() => desktop.screen.colourAt(middle)).toEqual([0, 0, 255]);
+
+  // One that cannot be read shows the placeholder, not the last picture or nothing.
+  writeFileSync(png.thumbnail, 'not a picture');
+  await app.invoke('event.emit', { event: 'file_saved', payload: png.name });
+  await expect.poll(() => home.page.$$(`${tileOf(png)} [role=img]`)).toHaveLength(0);
+  expect(await home.page.$$(`${tileOf(png)} > button > svg`)).toHaveLength(1);
 });
 
 test('tiles are grouped by day, badged, and paged without repeats or gaps', async () => {
