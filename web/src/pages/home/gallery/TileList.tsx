@@ -1,4 +1,5 @@
-import { useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { collectGarbage } from '@/ui/collectGarbage';
 import { IconFont } from '@/ui/IconFont';
 import { usePageHidden } from '@/ui/usePageHidden';
 import { type GalleryItem, groupByDay } from './galleryItem';
@@ -60,6 +61,10 @@ function Tiles({ items, shown }: { items: GalleryItem[]; shown: number }) {
   // Tiles are drawn a view ahead, so that a fast scroll meets them; their pictures only near.
   const near = itemsInView(layout, view.top, view.height);
   const { first, end } = hidden ? near : itemsInView(layout, view.top, view.height, view.height);
+  // Once the tiles that a hidden window drops have gone, with what they read.
+  useEffect(() => {
+    if (hidden) collectGarbage();
+  }, [hidden]);
 
   return (
     <div ref={area} className="no-scrollbar h-full overflow-y-auto px-4 pb-4" onScroll={onScroll}>
