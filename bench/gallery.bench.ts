@@ -40,10 +40,14 @@ function fillTo(items: number) {
   }
 }
 
-/** Runs in the page: the time from its start until the first thumbnails have loaded. */
+/** Runs in the page: the time from its start until the first thumbnails have been drawn. */
 function timeOfFirstTiles() {
-  const images = [...document.querySelectorAll<HTMLImageElement>('li[data-name] img')];
-  return images.length > 0 && images.every((image) => image.complete) && performance.now();
+  const pictures = [...document.querySelectorAll('li[data-name] [role=img]')];
+  return (
+    pictures.length > 0 &&
+    pictures.every((picture) => picture.getAttribute('aria-busy') === 'false') &&
+    performance.now()
+  );
 }
 
 async function firstPageTime(items: number) {
@@ -83,8 +87,8 @@ function installProbe() {
       return {
         height: scroller.scrollHeight,
         reached: Math.max(tiles.length, ...numbers),
-        drawn: [...document.querySelectorAll('li[data-name] img')].every(
-          (image) => (image as HTMLImageElement).complete,
+        drawn: [...document.querySelectorAll('li[data-name] [role=img]')].every(
+          (picture) => picture.getAttribute('aria-busy') === 'false',
         ),
       };
     },

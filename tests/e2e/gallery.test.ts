@@ -84,10 +84,16 @@ async function close(prefix: string) {
 }
 
 test('a file that is saved again gets its new thumbnail', async () => {
-  const middle = centre(await home.find({ css: `${tileOf(png)} img` }));
+  const middle = centre(await home.find({ css: `${tileOf(png)} [role=img]` }));
   Picture.solid(228, 176, [0, 0, 255]).write(png.thumbnail);
   await app.invoke('event.emit', { event: 'file_saved', payload: png.name });
   await expect.poll(() => desktop.screen.colourAt(middle)).toEqual([0, 0, 255]);
+
+  // One that cannot be read shows the placeholder, not the last picture or nothing.
+  writeFileSync(png.thumbnail, 'not a picture');
+  await app.invoke('event.emit', { event: 'file_saved', payload: png.name });
+  await expect.poll(() => home.page.$$(`${tileOf(png)} [role=img]`)).toHaveLength(0);
+  expect(await home.page.$$(`${tileOf(png)} > button > svg`)).toHaveLength(1);
 });
 
 test('tiles are grouped by day, badged, and paged without repeats or gaps', async () => {
@@ -248,14 +254,21 @@ test('a delete never claims a file that a move of the gallery kept', async () =>
   }
 });
 
-test('a hidden window draws no tiles, and shows the same place and what was saved meanwhile', async () => {
+test('a hidden window keeps only the pictures in its view, and shows them again in the same place', async () => {
   await reveal(home, older[12]);
   const place = () =>
     home.page.$$eval('li[data-name]', (tiles) => tiles.map((tile) => tile.dataset.name));
   const before = await place();
   await home.click('关闭');
   await home.gone();
-  await expect.poll(place).toEqual([]);
+  // Not the tiles drawn ahead of the view, but those in it, with their pictures ready.
+  await expect.poll(async () => (await place()).length).toBeLessThan(before.length);
+  const kept = await place();
+  expect(kept.length).toBeGreaterThan(0);
+  expect(before).toEqual(expect.arrayContaining(kept));
+  await expect
+    .poll(() => home.page.$$('li[data-name] [role=img][aria-busy=false]'))
+    .toHaveLength(kept.length);
   await app.invoke('show_window', { label: 'main' });
   await home.shown();
   await expect.poll(place).toEqual(before);

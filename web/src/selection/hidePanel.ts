@@ -1,7 +1,5 @@
 import { type CommandArgs, invoke, type PanelType } from '@/bridge';
-
-/** The shell has the engine expose its garbage collector. */
-const { gc } = globalThis as { gc?: () => void };
+import { collectGarbage } from '@/ui/collectGarbage';
 
 export type CloseFlag = CommandArgs<'hide_fullscreen_panel'>['flag'];
 
@@ -12,6 +10,6 @@ export type CloseFlag = CommandArgs<'hide_fullscreen_panel'>['flag'];
  */
 export async function hidePanel(panelType: PanelType, flag: CloseFlag = ''): Promise<void> {
   await invoke('hide_fullscreen_panel', { panelType, flag });
-  // The engine collects by need, and an idle page has none: the capture would stay in memory.
-  gc?.();
+  // The capture that the page let go of leaves memory now.
+  collectGarbage();
 }

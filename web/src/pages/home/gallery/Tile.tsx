@@ -1,9 +1,14 @@
-import { memo, useState } from 'react';
+import { memo } from 'react';
 import { fileUrl } from '@/bridge';
 import { IconFont } from '@/ui/IconFont';
 import type { GalleryItem } from './galleryItem';
 import { openItem } from './itemActions';
+import { Thumbnail } from './Thumbnail';
 import { TileMenu } from './TileMenu';
+
+const placeholder = (
+  <IconFont type="icon-KorvoFilled2" size={36} className="text-[#ddd] dark:opacity-25" />
+);
 
 interface Props {
   item: GalleryItem;
@@ -18,7 +23,6 @@ interface Props {
 }
 
 export const Tile = memo(({ item, top, left, position, count, pictured }: Props) => {
-  const [brokenUrl, setBrokenUrl] = useState('');
   const url = `${fileUrl(item.thumbnailPath)}?t=${item.version}`;
   const badge = item.fileType === 'gif' ? 'GIF' : item.durationFormat;
 
@@ -36,15 +40,14 @@ export const Tile = memo(({ item, top, left, position, count, pictured }: Props)
         className="block size-full *:pointer-events-none"
         onClick={() => openItem(item, 'preview')}
       >
-        {pictured && url !== brokenUrl ? (
-          <img
-            src={url}
-            alt={`图片 ${new Date(item.date).toLocaleString()}`}
-            className="size-full object-cover"
-            onError={() => setBrokenUrl(url)}
+        {pictured ? (
+          <Thumbnail
+            url={url}
+            label={`图片 ${new Date(item.date).toLocaleString()}`}
+            fallback={placeholder}
           />
         ) : (
-          <IconFont type="icon-KorvoFilled2" size={36} className="text-[#ddd] dark:opacity-25" />
+          placeholder
         )}
       </button>
       {badge && (

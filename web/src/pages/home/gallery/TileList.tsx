@@ -1,4 +1,5 @@
-import { useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { collectGarbage } from '@/ui/collectGarbage';
 import { IconFont } from '@/ui/IconFont';
 import { usePageHidden } from '@/ui/usePageHidden';
 import { type GalleryItem, groupByDay } from './galleryItem';
@@ -46,7 +47,8 @@ function useView() {
 
 /**
  * Draws only the tiles near the view, so that a page costs the same however many are loaded. A
- * hidden window draws none, giving back what their pictures hold; its place stays.
+ * hidden window keeps only those in its view: it holds a view's pictures, and shows them again at
+ * once in the same place.
  */
 function Tiles({ items, shown }: { items: GalleryItem[]; shown: number }) {
   const { area, view, onScroll } = useView();
@@ -57,10 +59,12 @@ function Tiles({ items, shown }: { items: GalleryItem[]; shown: number }) {
     [items, shown, view.width],
   );
   // Tiles are drawn a view ahead, so that a fast scroll meets them; their pictures only near.
-  const { first, end } = hidden
-    ? { first: 0, end: 0 }
-    : itemsInView(layout, view.top, view.height, view.height);
   const near = itemsInView(layout, view.top, view.height);
+  const { first, end } = hidden ? near : itemsInView(layout, view.top, view.height, view.height);
+  // Once the tiles that a hidden window drops have gone, with what they read.
+  useEffect(() => {
+    if (hidden) collectGarbage();
+  }, [hidden]);
 
   return (
     <div ref={area} className="no-scrollbar h-full overflow-y-auto px-4 pb-4" onScroll={onScroll}>
