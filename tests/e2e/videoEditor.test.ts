@@ -282,7 +282,8 @@ test('a video that cannot be opened, or reversed, says so', async () => {
   await (await app.window('video_crop_window_')).find('无法打开视频');
 });
 
-/** Two minutes, which take a reversal or an export a few seconds. */
+/** Two minutes, which take a reversal or an export a few seconds, and their preparation more. */
+const LONG_GIF_PREPARATION_MS = 120_000;
 async function longGif() {
   const long = desktop.path('long.gif');
   if (!existsSync(long)) {
@@ -295,7 +296,7 @@ test.each([
   ['its close button', (editor: AppWindow) => editor.click('关闭')],
   ['the window manager', (editor: AppWindow) => editor.askToClose()],
 ])('a play order being made ends when the editor is closed by %s', async (_, close) => {
-  const editor = await openEditor(app, await longGif());
+  const editor = await openEditor(app, await longGif(), LONG_GIF_PREPARATION_MS);
   const folder = recordingFolders().at(-1) ?? '';
   const working = () => findProcesses(app.process.pid, new RegExp(`ffmpeg .*${folder}`));
   await editor.click('基础设置');
@@ -311,7 +312,7 @@ test.each([
 });
 
 test("an export outlives its editor's page, which it has left", async () => {
-  const editor = await openEditor(app, await longGif());
+  const editor = await openEditor(app, await longGif(), LONG_GIF_PREPARATION_MS);
   await editor.click('基础设置');
   await editor.click('2x');
   await editor.click('导出');

@@ -3,7 +3,7 @@ import type { Desktop } from './desktop';
 import { centre, type Point, type Rect } from './geometry';
 import type { Shell } from './pages';
 import type { Picture } from './picture';
-import { until } from './until';
+import { PATIENCE_MS, until } from './until';
 
 declare const korvo: Shell;
 
@@ -186,8 +186,8 @@ export class AppWindow {
   }
 
   /** Waits until the element is there and at rest, and returns its place on the screen. */
-  find(target: Target): Promise<Rect> {
-    return this.settle(target, false);
+  find(target: Target, patienceMs = PATIENCE_MS): Promise<Rect> {
+    return this.settle(target, false, patienceMs);
   }
 
   async hover(target: Target) {
@@ -217,7 +217,7 @@ export class AppWindow {
     return centre(await this.settle(target, true));
   }
 
-  private settle(target: Target, mustBeOnTop: boolean): Promise<Rect> {
+  private settle(target: Target, mustBeOnTop: boolean, patienceMs = PATIENCE_MS): Promise<Rect> {
     const place = async () => {
       const [window, rect] = await Promise.all([
         this.bounds(),
@@ -225,12 +225,16 @@ export class AppWindow {
       ]);
       return window && rect && { ...rect, x: window.x + rect.x, y: window.y + rect.y };
     };
-    return until(`${JSON.stringify(target)} in "${this.label}"`, async () => {
-      const before = await place();
-      if (!before) return null;
-      await this.page.evaluate(twoFrames);
-      return JSON.stringify(await place()) === JSON.stringify(before) && before;
-    });
+    return until(
+      `${JSON.stringify(target)} in "${this.label}"`,
+      async () => {
+        const before = await place();
+        if (!before) return null;
+        await this.page.evaluate(twoFrames);
+        return JSON.stringify(await place()) === JSON.stringify(before) && before;
+      },
+      { timeout: patienceMs },
+    );
   }
 }
 

@@ -52,11 +52,14 @@ export async function firstFrame(desktop: Desktop, video: string): Promise<Pictu
   return Picture.decode(await ffmpeg(desktop, '-i', video, ...options, '-'));
 }
 
-/** Opens a saved video as the gallery does, and waits until it can be exported. */
-export async function openEditor(app: App, realPath: string) {
+/**
+ * Opens a saved video as the gallery does, and waits until it can be exported: for a long video
+ * on a busy machine, longer than for most things.
+ */
+export async function openEditor(app: App, realPath: string, patienceMs?: number) {
   await until('ffmpeg', () => app.setting('ffmpeg_installed'));
   await app.invoke('open_recording_edit_window', { format: realPath.slice(-3), realPath });
   const editor = await app.window('video_crop_window_');
-  await editor.find({ css: 'button:enabled', text: '导出' });
+  await editor.find({ css: 'button:enabled', text: '导出' }, patienceMs);
   return editor;
 }
