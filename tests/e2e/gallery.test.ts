@@ -203,10 +203,15 @@ test('a missing file loses its tile, but not while the whole folder is away', as
   rmSync(missing.source, { recursive: true, force: true });
   const before = disk.thumbnailNames();
 
+  const refreshes = () => app.output.split('缩略图清理完成').length - 1;
+  const refreshed = refreshes();
   renameSync(disk.folder, `${disk.folder}-unplugged`);
   await app.invoke('reflash_screenshots');
   await app.invoke('event.emit', { event: 'sync_save_setting', payload: 'clear' });
   await app.toast('清除失败');
+  // The clearing refreshes the gallery before it begins and once more after its toast: both while
+  // the folder is away, or the second would find the file missing before the click does.
+  await until('the clearing to end', () => refreshes() >= refreshed + 3);
   await app.invoke('reflash_screenshots');
   expect(disk.thumbnailNames()).toEqual(before);
   renameSync(`${disk.folder}-unplugged`, disk.folder);
