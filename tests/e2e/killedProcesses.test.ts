@@ -1,4 +1,5 @@
 import { existsSync, readdirSync, rmSync } from 'node:fs';
+import { basename } from 'node:path';
 import { setTimeout as hold } from 'node:timers/promises';
 import { expect, test } from 'vitest';
 import {
@@ -52,8 +53,14 @@ async function close(label: string) {
 /** Starts an export and freezes its ffmpeg in mid-work. */
 async function stallExport(from: App) {
   const opened = await from.main.record<{ outputPath: string }>('video_crop_data');
+  // The data of an editor that a test before closed early can still come, for its own folder.
+  const earlier = new Set(
+    existsSync(app.path('ScreenRecordings')) ? recordingFolders().map(({ name }) => name) : [],
+  );
   await openEditor(from, clip);
-  const { outputPath } = await until("the editor's data", () => opened[0]);
+  const { outputPath } = await until("the editor's data", () =>
+    opened.find((data) => !earlier.has(basename(data.outputPath))),
+  );
   const outcome = from
     .invoke('edited_recording_event', {
       ...{ actionType: 'copy', format: 'gif', startTime: 0, endTime: 8, cropAdjusted: false },
