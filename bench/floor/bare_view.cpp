@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   const std::string page = compressed_page();
   WebEngine engine(argv[0], {{"/index.html", page}});
   Tasks tasks;
-  install_file_handler(engine.profile(), engine.memory_files(), tasks);
+  const auto files = install_file_handler(engine.profile(), engine.memory_files(), tasks);
   const auto picture = imaging::load(argv[1]);
   if (!picture) return 1;
   const auto bitmap =

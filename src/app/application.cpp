@@ -12,6 +12,7 @@ Application::Application(WebEngine& engine, platform::Display& display, const Fo
     : deployment_(Deployment::load(folders.config / "deployment.json")),
       store_(folders.data / "store.json"),
       clipboard_(make_clipboard()),
+      file_handler_(install_file_handler(engine.profile(), engine.memory_files(), tasks_)),
       commands_(file_scope_),
       registry_(engine.profile(), commands_, display, tasks_),
       page_info_(registry_, folders, deployment_),
@@ -22,7 +23,6 @@ Application::Application(WebEngine& engine, platform::Display& display, const Fo
                file_scope_, engine.memory_files(), *clipboard_, registry_, windows_, panels_,
                *messages_},
       state_(std::make_unique<AppState>(context_)) {
-  install_file_handler(engine.profile(), engine.memory_files(), tasks_);
   file_scope_.allow_folder_in_fs_scope(folders.data);
   file_scope_.allow_folder_in_fs_scope(folders.temp);
   registry_.set_close_policy([this](Window& window) { return may_close(window); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,6 +40,8 @@ class Application {
   Lifetime lifetime_;
   FileScope file_scope_;
   std::unique_ptr<Clipboard> clipboard_;
+  // Gone before `tasks_`, whose workers it uses.
+  std::unique_ptr<QObject> file_handler_;
   Commands commands_;
   WindowRegistry registry_;
   PageInfo page_info_;

@@ -66,8 +66,11 @@ class PageHandler final : public QWebEngineUrlSchemeHandler {
 
 class FileHandler final : public QWebEngineUrlSchemeHandler {
  public:
-  FileHandler(const MemoryFiles& memory, Tasks& tasks, QObject* parent)
-      : QWebEngineUrlSchemeHandler(parent), memory_(memory), tasks_(tasks) {}
+  FileHandler(QWebEngineProfile& profile, const MemoryFiles& memory, Tasks& tasks)
+      : profile_(profile), memory_(memory), tasks_(tasks) {
+    profile.installUrlSchemeHandler(kFileScheme, this);
+  }
+  ~FileHandler() override { profile_.removeUrlSchemeHandler(this); }
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
     // The engine lets any origin read a scheme that allows CORS.
@@ -98,6 +101,7 @@ class FileHandler final : public QWebEngineUrlSchemeHandler {
   }
 
  private:
+  QWebEngineProfile& profile_;
   const MemoryFiles& memory_;
   Tasks& tasks_;
 };
@@ -117,8 +121,9 @@ void install_page_handler(QWebEngineProfile& profile, AssetTable pages) {
   profile.installUrlSchemeHandler(kPageScheme, new PageHandler(std::move(pages), &profile));
 }
 
-void install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory, Tasks& tasks) {
-  profile.installUrlSchemeHandler(kFileScheme, new FileHandler(memory, tasks, &profile));
+std::unique_ptr<QObject> install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory,
+                                              Tasks& tasks) {
+  return std::make_unique<FileHandler>(profile, memory, tasks);
 }
 
 std::string shared_page_host() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QUrl>
+#include <memory>
 #include <string_view>
 
 #include "shell/asset_table.h"
@@ -19,8 +21,10 @@ namespace korvo {
 void register_schemes();
 
 void install_page_handler(QWebEngineProfile& profile, AssetTable pages);
-// Files are opened on the workers of `tasks`.
-void install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory, Tasks& tasks);
+// Files are opened on the workers of `tasks`. The handler serves for as long as it lives, which
+// must not be longer than `tasks`: the engine can still ask for a file while it shuts down.
+std::unique_ptr<QObject> install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory,
+                                              Tasks& tasks);
 
 // The engine gives each host of the page scheme one renderer process. The pages that live as long
 // as the application share the first; every other window has a host, and so a process, of its own,

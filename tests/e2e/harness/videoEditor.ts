@@ -58,8 +58,13 @@ export async function firstFrame(desktop: Desktop, video: string): Promise<Pictu
  */
 export async function openEditor(app: App, realPath: string, patienceMs?: number) {
   await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+  // An editor that a test before closed may still be on its way off the screen.
+  const earlier = new Set(await app.windowLabels());
   await app.invoke('open_recording_edit_window', { format: realPath.slice(-3), realPath });
-  const editor = await app.window('video_crop_window_');
+  const label = await until('the new editor', async () =>
+    (await app.visibleWindows('video_crop_window_')).find((shown) => !earlier.has(shown)),
+  );
+  const editor = await app.window(label);
   await editor.find({ css: 'button:enabled', text: '导出' }, patienceMs);
   return editor;
 }
