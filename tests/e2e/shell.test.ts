@@ -88,6 +88,14 @@ test('a modal is opened once per label, and the completion replaces the announce
   await second.gone();
 });
 
+test('an application that cannot take its debugging port is not mistaken for the one that holds it', async () => {
+  const address = app.output.match(/DevTools listening on ws:\/\/([^/]+)\//)?.[1] as string;
+  const other = await startDesktop({ sound: false });
+  await expect(launch(other, { env: { QTWEBENGINE_REMOTE_DEBUGGING: address } })).rejects.toThrow(
+    `The debugging port ${address} was taken`,
+  );
+});
+
 test('at a fractional scale, windows are exact in physical pixels', async () => {
   const scaled = await launch(await startDesktop({ size: '2561x1441', scale: 1.5, sound: false }));
   expect(await scaled.main.shown()).toEqual({ x: 981, y: 166, width: 600, height: 1110 });
