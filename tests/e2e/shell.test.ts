@@ -59,6 +59,11 @@ test('every toast is shown in its turn, also while one is loading or never loads
 
 test('a capture panel keeps its scale under Ctrl and the wheel, and does not cover a toast', async () => {
   await startScreenshot(app, desktop);
+  // Were it left up by a failure, the panel would take the clicks of the tests after this one.
+  onTestFinished(async () => {
+    await app.invoke('hide_fullscreen_panel', { panelType: 'screenshot', flag: '' });
+    await panel.gone();
+  });
   await desktop.holding('ctrl', () => desktop.wheel('up', 3));
   await showToast('在上面');
   const toast = await app.window('toast_window_');
