@@ -59,6 +59,11 @@ test('every toast is shown in its turn, also while one is loading or never loads
 
 test('a capture panel keeps its scale under Ctrl and the wheel, and does not cover a toast', async () => {
   await startScreenshot(app, desktop);
+  // Were it left up by a failure, the panel would take the clicks of the tests after this one.
+  onTestFinished(async () => {
+    await app.invoke('hide_fullscreen_panel', { panelType: 'screenshot', flag: '' });
+    await panel.gone();
+  });
   await desktop.holding('ctrl', () => desktop.wheel('up', 3));
   await showToast('在上面');
   const toast = await app.window('toast_window_');
@@ -86,6 +91,14 @@ test('a modal is opened once per label, and the completion replaces the announce
   const second = await app.window('modal_window_init_complete');
   await second.click('我知道了');
   await second.gone();
+});
+
+test('an application that cannot take its debugging port is not mistaken for the one that holds it', async () => {
+  const address = app.output.match(/DevTools listening on ws:\/\/([^/]+)\//)?.[1] as string;
+  const other = await startDesktop({ sound: false });
+  await expect(launch(other, { env: { QTWEBENGINE_REMOTE_DEBUGGING: address } })).rejects.toThrow(
+    `The debugging port ${address} was taken`,
+  );
 });
 
 test('at a fractional scale, windows are exact in physical pixels', async () => {

@@ -5,7 +5,7 @@ import { AppWindow } from './appWindow';
 import type { Desktop } from './desktop';
 import { freePort, Pages } from './pages';
 import { end, hasEnded } from './process';
-import { own } from './resources';
+import { own, resources } from './resources';
 import { Hopeless, PATIENCE_MS, until } from './until';
 
 export const EXECUTABLE = resolve('build/korvo-screenshot');
@@ -38,15 +38,32 @@ function mergeInto(path: string, values?: object) {
 
 /** Starts the application and waits until the pages it opens at start-up are running. */
 export async function launch(desktop: Desktop, options: LaunchOptions = {}): Promise<App> {
-  const app = own(new App(desktop, await freePort(), options));
-  try {
-    await app.attach();
-  } catch (cause) {
-    if (cause instanceof Hopeless) throw cause;
-    throw new Error(`The application did not come up:\n${app.output}`, { cause });
+  for (let attempt = 1; ; attempt++) {
+    const app = own(new App(desktop, await freePort(), options));
+    try {
+      await app.attach();
+      return app;
+    } catch (cause) {
+      if (cause instanceof PortTaken && attempt < PORT_DRAWS) {
+        await app.stop();
+        resources.splice(resources.indexOf(app), 1);
+        continue;
+      }
+      if (cause instanceof Hopeless) throw cause;
+      throw new Error(`The application did not come up:\n${app.output}`, { cause });
+    }
   }
-  return app;
 }
+
+/**
+ * The engine cannot choose a port of its own, so another application may take the free one that
+ * was drawn before the engine could; drawn again, at random, it is as good as never taken twice.
+ */
+const PORT_DRAWS = 3;
+const LISTENING = /DevTools listening on (ws:\/\/\S+)/g;
+const NOT_LISTENING = 'Cannot start http server for devtools';
+
+class PortTaken extends Hopeless {}
 
 export class App {
   readonly process: ChildProcess;
@@ -55,6 +72,7 @@ export class App {
   main!: AppWindow;
   private readonly pages: Pages;
   private starts = 0;
+  private readonly debuggingAddress: string;
   /** Set once the process has ended and its output has all been read. */
   private closed = false;
   /** The toasts that `toast` has not taken yet. */
@@ -67,9 +85,11 @@ export class App {
   ) {
     mergeInto(this.path('store.json'), store);
     mergeInto(desktop.path('.config', IDENTIFIER, 'deployment.json'), deployment);
-    this.pages = new Pages(port);
+    this.pages = new Pages(() => this.endpoint());
+    const debugging = { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...env };
+    this.debuggingAddress = debugging.QTWEBENGINE_REMOTE_DEBUGGING;
     this.process = spawn(executable, args, {
-      env: { ...desktop.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...env },
+      env: { ...desktop.env, ...debugging },
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     for (const stream of [this.process.stdout, this.process.stderr]) {
@@ -197,6 +217,14 @@ export class App {
   async stop() {
     await this.pages.disconnect();
     await end(this.process, 'SIGKILL');
+  }
+
+  /** Where the engine of the latest start listens, if it does. */
+  private endpoint(): string | undefined {
+    const listening = [...this.output.matchAll(LISTENING)].at(-1);
+    if (this.output.lastIndexOf(NOT_LISTENING) > (listening?.index ?? -1))
+      throw new PortTaken(`The debugging port ${this.debuggingAddress} was taken`);
+    return listening?.[1];
   }
 
   private async reach(label: string): Promise<AppWindow | undefined> {

@@ -27,14 +27,19 @@ export class Pages {
   private browser?: Browser;
   private readonly labels = new WeakMap<Page, string>();
 
-  constructor(private readonly port: number) {}
+  /**
+   * `endpoint` is the address that the engine last said it listens on. Only that one is ours: the
+   * port alone may be another application's, which took it first.
+   */
+  constructor(private readonly endpoint: () => string | undefined) {}
 
   async byLabel(label: string): Promise<Page | undefined> {
-    // A restarted application listens on the same port.
+    // A restarted application says anew where it listens.
     if (!this.browser?.connected) {
-      const browserURL = `http://127.0.0.1:${this.port}`;
+      const browserWSEndpoint = this.endpoint();
+      if (!browserWSEndpoint) return undefined;
       this.browser = await puppeteer.connect({
-        browserURL,
+        browserWSEndpoint,
         defaultViewport: null,
         protocolTimeout: 4 * PATIENCE_MS,
       });
