@@ -180,7 +180,10 @@ test('the log is kept to a bounded size while the application runs', async () =>
       );
     }
   }, line);
-  const logs = readdirSync(app.path('logs')).sort();
+  // The memory monitor keeps a file of its own there, from its first note half a minute in.
+  const logs = readdirSync(app.path('logs'))
+    .filter((name) => name.startsWith('KorvoAI截图'))
+    .sort();
   expect(logs).toEqual(['KorvoAI截图.1.log', 'KorvoAI截图.log']);
   for (const name of logs) expect(statSync(app.path('logs', name)).size).toBeLessThan(2_200_000);
 });

@@ -3,13 +3,7 @@ import { join } from 'node:path';
 import { setTimeout as hold } from 'node:timers/promises';
 import { expect, test } from 'vitest';
 import { type App, centre, launch, type Rect, startDesktop, until } from './harness';
-import {
-  CLOCK_UNIT_MS,
-  CLOCK_UNITS,
-  clockReading,
-  clockUnitsBetween,
-  openClock,
-} from './harness/clock';
+import { clockReading, clockUnitsBetween, openClock } from './harness/clock';
 import { decodeFrames, inDecodedFrame, probeMedia } from './harness/media';
 import { findProcesses, starveMainThread } from './harness/process';
 import {
@@ -132,19 +126,24 @@ test('nothing of a pause is in the take, and no capture runs during one', async 
   const clock = await openClock(desktop, REGION);
   const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
   const capturing = () => findProcesses(app.process.pid, /x11grab/).length > 0;
+  const clockOnScreen = async () => clockReading(await desktop.screen.capture(REGION));
   let pauses = app.output.split('录制已暂停').length - 1;
   const PAUSES = [
     [10, 300],
     [5, 3000],
   ] as const;
+  // What the clock showed once each pause had stopped the frames, and as it was about to end.
+  const whilePaused: number[] = [];
   for (const [count, pauseMs] of PAUSES) {
     for (let pause = 0; pause < count; pause++) {
       await hold(400);
       await bar.click('暂停');
       await bar.find('继续');
       await app.logged('录制已暂停', ++pauses);
+      whilePaused.push(await clockOnScreen());
       if (pauseMs > 1000) await until('no capture during the pause', () => !capturing());
       await hold(pauseMs);
+      whilePaused.push(await clockOnScreen());
       await bar.click('继续');
       await bar.find('暂停');
     }
@@ -153,14 +152,31 @@ test('nothing of a pause is in the take, and no capture runs during one', async 
   const { video } = await endRecording(app, bar);
   clock.close();
 
-  // The clock moves on by a frame from one frame to the next, and jumps once for each pause.
-  // A frame that was taken during a pause would be a jump of its own.
-  const readings = (await decodeFrames(video)).map(clockReading);
-  const steps = readings
-    .slice(1)
-    .map((reading, i) => (reading - readings[i] + CLOCK_UNITS) % CLOCK_UNITS);
-  const jumps = steps.filter((units) => units * CLOCK_UNIT_MS > 200);
-  expect(jumps).toHaveLength(PAUSES.reduce((sum, [count]) => sum + count, 0));
+  // A frame taken during a pause shows the clock between what the screen showed in that pause.
+  // The clock goes round every 20 seconds, so readings count on from the first frame's.
+  const frames = (await decodeFrames(video)).map(clockReading);
+  const countOn = (readings: number[]) => {
+    let last = frames[0];
+    let total = last;
+    return readings.map((reading) => {
+      total += clockUnitsBetween(last, reading);
+      last = reading;
+      return total;
+    });
+  };
+  const spans = countOn(whilePaused);
+  const taken = countOn(frames);
+  const duringPauses = taken.filter((reading) =>
+    spans.some((from, i) => i % 2 === 0 && reading > from && reading < spans[i + 1]),
+  );
+  expect(duringPauses).toEqual([]);
+  // And it holds what came between them: each resumed part has a frame of its own.
+  const resumed = spans
+    .filter((_, i) => i % 2 === 1)
+    .map((end, i) =>
+      taken.some((at) => at >= end && at <= (spans[2 * i + 2] ?? Number.POSITIVE_INFINITY)),
+    );
+  expect(resumed).not.toContain(false);
 });
 
 test('a pause keeps what an encoder that fell behind had still to write', async () => {
