@@ -61,7 +61,7 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
   );
   for await (const line of createInterface(child.stdout)) {
     const env = JSON.parse(line);
-    return own(new Desktop(child, env, await Screen.connect(env.DISPLAY), compositor));
+    return own(new Desktop(child, env, await Screen.connect(env), compositor));
   }
   throw new Error('The virtual desktop did not start');
 }

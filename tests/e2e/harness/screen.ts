@@ -1,3 +1,4 @@
+import { execFileSync } from 'node:child_process';
 import x11, { type Callback, type Display, type FakeInput } from 'x11';
 import type { Point, Rect } from './geometry';
 import { type Colour, Picture } from './picture';
@@ -31,6 +32,19 @@ function ask<T>(request: (done: Callback<T>) => void): Promise<T> {
   );
 }
 
+/**
+ * Connects to the desktop of `env` with the cookie of its own authority file, as its programs do;
+ * the library would look only in this process's.
+ */
+export function connectX(env: NodeJS.ProcessEnv, done: Callback<Display>) {
+  const display = `${env.DISPLAY}`;
+  const entry = execFileSync('xauth', ['list', display], { env, encoding: 'utf8' });
+  // "host/unix:N  MIT-MAGIC-COOKIE-1  hex"
+  const [, name = '', hex = ''] = entry.trim().split(/\s+/);
+  const auth = { name, data: Buffer.from(hex, 'hex').toString('latin1') };
+  return x11.createClient({ display, auth }, done);
+}
+
 /** What the X server really shows, read over a connection of our own: fast enough to poll. */
 export class Screen {
   readonly bounds: Rect;
@@ -46,8 +60,8 @@ export class Screen {
     this.bounds = { x: 0, y: 0, width: pixel_width, height: pixel_height };
   }
 
-  static async connect(display: string): Promise<Screen> {
-    return new Screen(await ask<Display>((done) => x11.createClient({ display }, done)));
+  static async connect(env: NodeJS.ProcessEnv): Promise<Screen> {
+    return new Screen(await ask<Display>((done) => connectX(env, done)));
   }
 
   disconnect() {

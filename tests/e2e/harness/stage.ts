@@ -1,8 +1,9 @@
-import x11, { type Client } from 'x11';
+import type { Client } from 'x11';
 import type { Desktop } from './desktop';
 import type { Rect } from './geometry';
 import type { Picture } from './picture';
 import { own } from './resources';
+import { connectX } from './screen';
 import { until } from './until';
 
 const BUTTON_PRESS = 4;
@@ -49,7 +50,7 @@ export class Stage {
 
 export function openStage(desktop: Desktop, bounds: Rect): Promise<Stage> {
   return new Promise((resolve, reject) =>
-    x11.createClient({ display: `${desktop.env.DISPLAY}` }, (error, display) => {
+    connectX(desktop.env, (error, display) => {
       if (error) reject(error);
       else resolve(own(new Stage(display.client, display.screen[0].root, bounds)));
       return true;

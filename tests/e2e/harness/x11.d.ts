@@ -93,6 +93,11 @@ declare module 'x11' {
     max_keycode: number;
   }
 
-  const x11: { createClient(options: { display: string }, done: Callback<Display>): Client };
+  const x11: {
+    createClient(
+      options: { display: string; auth?: { name: string; data: string } },
+      done: Callback<Display>,
+    ): Client;
+  };
   export default x11;
 }
