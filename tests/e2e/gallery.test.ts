@@ -9,7 +9,7 @@ import {
 } from 'node:fs';
 import { basename, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { beforeEach, expect, test } from 'vitest';
+import { afterEach, beforeEach, expect, test } from 'vitest';
 import {
   GalleryOnDisk,
   noonDaysAgo,
@@ -51,9 +51,19 @@ const app = await launch(desktop, { store: { custom_screenshots_path: disk.folde
 const home = app.main;
 await app.logged('缩略图清理完成');
 
+const capturePanelsShown = async () =>
+  (await app.visibleWindows()).filter((label) => label.endsWith('_panel_all'));
+
 // A test that fails with a dialog open or the window hidden fails alone: the next one starts with
 // neither. A reload would also lose what the harness records of the page.
 beforeEach(async () => {
+  for (const label of await capturePanelsShown()) {
+    await app.invoke('hide_fullscreen_panel', {
+      panelType: label.replace(/_panel_all$/, ''),
+      flag: '',
+    });
+    await (await app.hiddenWindow(label)).gone();
+  }
   await app.invoke('show_window', { label: 'main' });
   await home.shown();
   await until('no dialog to be open', async () => {
@@ -63,6 +73,13 @@ beforeEach(async () => {
     if (open) await home.page.keyboard.press('Escape');
     return !open;
   });
+});
+
+// A capture panel covers the whole screen and takes every click after it. Only a screenshot of
+// this file's own opens one, and that waits until it has gone: one left on the screen fails the
+// test in which it opened, not those after it.
+afterEach(async () => {
+  expect.soft(await capturePanelsShown(), 'a capture panel left on the screen').toEqual([]);
 });
 
 async function choose(item: SavedItem, action: string) {
