@@ -11,19 +11,32 @@ import {
 import { useEscape } from '@/ui/useEscape';
 import { fitPicture } from './fitPicture';
 
-/** Null when the file cannot be read, as when the run has just ended. */
-function loadLongPicture(): Promise<HTMLImageElement | null> {
+/** The bytes of a file of ours; the engine lets a request read this scheme, but not the Fetch API. */
+function readFile(url: string): Promise<Blob | null> {
   return new Promise((resolve) => {
-    const image = new Image();
-    image.onload = () => resolve(image);
-    image.onerror = () => resolve(null);
-    image.src = freshFileUrl(dataPath('ScrollScreenshot', 'screen_scroll.png'));
+    const request = new XMLHttpRequest();
+    request.responseType = 'blob';
+    request.onload = () => resolve(request.status === 200 ? request.response : null);
+    request.onerror = () => resolve(null);
+    request.open('GET', url);
+    request.send();
   });
+}
+
+/**
+ * Null when the file cannot be read, as when the run has just ended. A bitmap, closed once drawn,
+ * rather than an image element: the engine keeps the decoded pixels of an address an element has
+ * shown for a while after, and the picture has a new address at each step of the run.
+ */
+async function loadLongPicture(): Promise<ImageBitmap | null> {
+  const file = await readFile(freshFileUrl(dataPath('ScrollScreenshot', 'screen_scroll.png')));
+  return file && createImageBitmap(file).catch(() => null);
 }
 
 /** Shows the long picture as it grows, in a window that follows its shape. */
 export default function ScrollImagePage() {
-  const [source, setSource] = useState<string>();
+  const [shown, setShown] = useState(false);
+  const canvas = useRef<HTMLCanvasElement>(null);
   const layout = useRef<ScrollImageInitData>();
   const loads = useRef({ begun: 0, shown: 0 });
 
@@ -32,7 +45,8 @@ export default function ScrollImagePage() {
     const { x, y, selectionHeight } = layout.current;
     const load = ++loads.current.begun;
     const picture = await loadLongPicture();
-    if (!picture || load < loads.current.shown) return;
+    if (!picture) return;
+    if (load < loads.current.shown || !canvas.current) return picture.close();
     loads.current.shown = load;
 
     const { width, height, ...position } = fitPicture(
@@ -40,9 +54,17 @@ export default function ScrollImagePage() {
       { x, y, height: selectionHeight },
       devicePixelRatio,
     );
+    // Drawn at the window's own size, so the canvas holds no more than the window shows; a
+    // window kept at its minimum size shows the picture whole, not stretched.
+    const zoom = Math.min(width / picture.width, height / picture.height);
+    Object.assign(canvas.current, { width, height });
+    canvas.current
+      .getContext('2d')
+      ?.drawImage(picture, 0, 0, picture.width * zoom, picture.height * zoom);
+    picture.close();
     currentWindow.setSize({ width, height });
     invoke('adjust_window_position', position);
-    setSource(picture.src);
+    setShown(true);
   };
 
   useEvent('scroll_screenshot_image_init_event', (data) => {
@@ -53,11 +75,12 @@ export default function ScrollImagePage() {
   useAnnounce('scroll_screenshot_image_panel_loaded');
   useEscape(() => invoke('hide_scroll_screenshot_panel'));
 
-  return source ? (
-    <img
-      src={source}
-      alt="长截图"
-      className="block h-screen w-screen object-contain object-left-top"
+  return (
+    <canvas
+      ref={canvas}
+      role="img"
+      aria-label="长截图"
+      className={shown ? 'block h-screen w-screen object-contain object-left-top' : 'hidden'}
     />
-  ) : null;
+  );
 }
