@@ -245,6 +245,16 @@ test('a failed join stops the scrolling there, its notice stays, and the save sa
   expect(picture.height).toBe(AREA.height);
 });
 
+test('a join that fails while the bar is still loading leaves the bar offering to go on', async () => {
+  await showPage({ height: 6000, step: 600 });
+  const panel = await openPanel();
+  await panel.click('开始滚动');
+  // At once, so that the first step, which fails, runs while the bar's page is starting.
+  await desktop.moveTo(centre(AREA));
+  await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  await (await app.window(BAR)).find('继续滚动');
+});
+
 test('the windows go on answering while a long run stops', async () => {
   // A window whose page has a process of its own asks: the home window's page shares one with the
   // capture panels, where the scroll panel's own work at the stop comes first. Out of the way of

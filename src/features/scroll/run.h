@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,10 @@ class Run {
   // thread may call it, also after the stop.
   Picture current_picture();
 
+  // Whether the last frame could not be joined, so that the automatic scrolling has stopped. Does
+  // not wait for a step under way.
+  bool join_failed() const { return join_failed_; }
+
   // Gives the wheel back and removes the run's files.
   void stop();
 
@@ -54,7 +59,7 @@ class Run {
   AreaCapture capture_;
   Stitcher stitcher_;
   std::optional<RunFiles> files_;  // until the stop
-  bool join_failed_ = false;
+  std::atomic<bool> join_failed_ = false;
 
   std::unique_ptr<WheelDriver> driver_;
 };

@@ -28,17 +28,18 @@ WindowRequest over_panel(Context& context, PhysicalPoint position) {
 
 }  // namespace
 
-void open_scroll_control_bar(Context& context, PhysicalRect selection) {
+Window& open_scroll_control_bar(Context& context, PhysicalRect selection) {
   log::info("[长截图] 打开控制条，选区: x={}，y={}，宽度={}，高度={}", selection.x, selection.y,
             selection.width, selection.height);
   const PhysicalPoint at = place_bar(WindowKind::kScrollBar, selection, context.display);
   log::info("[长截图] 构建控制条（物理像素），位置: x={}.0, y={}.0", at.x, at.y);
 
-  context.windows.build(WindowKind::kScrollBar, over_panel(context, at))
-      .once("scroll_screenshot_bar_panel_loaded", [](Window& bar) {
-        log::info("[长截图] 长截图控制条加载完成");
-        bar.focus();
-      });
+  Window& bar = context.windows.build(WindowKind::kScrollBar, over_panel(context, at));
+  bar.once("scroll_screenshot_bar_panel_loaded", [](Window& loaded) {
+    log::info("[长截图] 长截图控制条加载完成");
+    loaded.focus();
+  });
+  return bar;
 }
 
 void open_scroll_image_window(Context& context, PhysicalRect selection) {

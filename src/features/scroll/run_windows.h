@@ -6,7 +6,7 @@
 // it: in physical pixels from the desktop's top-left corner.
 namespace korvo::scroll {
 
-void open_scroll_control_bar(Context& context, PhysicalRect selection);
+Window& open_scroll_control_bar(Context& context, PhysicalRect selection);
 void open_scroll_image_window(Context& context, PhysicalRect selection);
 
 // Moves the live picture; `position` is in desktop coordinates, like the one its page was given.

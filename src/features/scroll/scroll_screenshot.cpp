@@ -192,7 +192,12 @@ void ScrollScreenshot::start_run(int generation, PhysicalRect area, PhysicalRect
           return reply(fail("启动监听失败: {}", run.error()));
         }
         run_ = std::move(*run);
-        open_scroll_control_bar(context_, selection);
+        // A join may fail before the bar's page listens, and the page would then offer to pause
+        // a run that has stopped: it starts from the run's state instead.
+        open_scroll_control_bar(context_, selection)
+            .once("scroll_screenshot_bar_panel_loaded", [this](Window& bar) {
+              if (run_ && run_->join_failed()) bar.emit("scroll_screenshot_error");
+            });
         reply({});
       });
 }
