@@ -63,7 +63,6 @@ test('a recording holds the region and nothing else, without countdown and pause
   expect(media).toMatchObject({ width: 320, height: 240, hasSound: true });
   expect(Math.abs(result.duration + 0.5 - media.duration)).toBeLessThan(0.6);
   const colours = (await decodeFrames(video)).map(stageColourOf);
-  console.log('DBG', colours.join(' '));
   expect(colours.filter((colour, i) => colour !== colours[i - 1])).toEqual([
     'red',
     'green',
