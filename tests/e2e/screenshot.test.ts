@@ -106,8 +106,12 @@ test('a capture asked for while the panel leaves is taken, and the panel is not 
   onTestFinished(() => shown.close());
   await startScreenshot(app, desktop);
   const opened = app.output.split('正在打开截图窗口').length;
-  // Soon enough for the panel still to be on the screen, after the page has taken the Escape.
-  await desktop.run('xdotool', 'key', '--delay', '25', 'Escape', 'alt+z');
+  const hides = app.output.split('[hide_fullscreen_panel] screenshot').length;
+  // The shortcut starts a capture only once the page has given this one up: until then it finds the
+  // panel open, however soon after the Escape it comes. The panel takes longer to leave the screen.
+  await desktop.press('Escape');
+  await app.logged('[hide_fullscreen_panel] screenshot', hides);
+  await desktop.press('alt+z');
   await app.logged('正在打开截图窗口', opened);
   const panel = await app.window('screenshot_panel_all');
   await panel.find({ css: '.screenshots-background-image' });

@@ -20,8 +20,11 @@ Seconds actual_start_seconds(Seconds countdown) {
 TakeStart decide_take_start(const CountdownEnd& end) {
   using Step = TakeStart::Step;
   if (!end.countdown) return {};
+  // The page counts from the click, before its request reaches us, and the busier the machine the
+  // later that is: what it counted ends at its report, not that long after the request.
   const Moment earliest =
-      end.requested_at + std::chrono::round<Clock::duration>(actual_start_seconds(*end.countdown));
+      end.reported_at +
+      std::chrono::round<Clock::duration>(actual_start_seconds(*end.countdown) - *end.countdown);
   const auto begin_at = [&](Moment gone) {
     return TakeStart{Step::kBegin, std::max(earliest, gone)};
   };

@@ -24,8 +24,8 @@ inline constexpr Seconds kProgressReportPeriod{0.1};
 // each segment slip by a tenth of a second.
 inline constexpr char kKeepSoundInStep[] = "aresample=async=1:min_hard_comp=0.03:first_pts=0";
 
-// How long after the start request the take begins, for a countdown that the page measured. One
-// that was skipped gets half a second for the pointer to leave the button.
+// How long a countdown that the page measured lasts: one that was skipped gets half a second more,
+// for the pointer to leave the button.
 Seconds actual_start_seconds(Seconds countdown);
 
 // What is known of the end of a take's countdown, as it comes in.
@@ -48,8 +48,8 @@ struct TakeStart {
   Moment at{};
 };
 
-// The take begins once the countdown has left the screen, and not before the time that the page
-// measured: what to do next, given what is known.
+// The take begins once the countdown has left the screen, and a skipped one's half second after the
+// report: what to do next, given what is known.
 TakeStart decide_take_start(const CountdownEnd& end);
 
 }  // namespace korvo::recording

@@ -38,8 +38,11 @@ TEST(RecordingTiming, OneDecisionForTheStartOfTheTake) {
       {"the screen is watched", with(awaiting), Step::kWait, {}},
       {"seen gone after the measured time",
        with([&](auto& e) { e.off_screen_at = reported + 30ms; }), Step::kBegin, reported + 30ms},
-      {"seen gone before the measured time",
-       with([&](auto& e) { e.off_screen_at = requested + 2s; }), Step::kBegin, requested + 3s},
+      {"a request that reached us late", with([&](auto& e) {
+         e.reported_at = requested + 2700ms;
+         e.off_screen_at = requested + 2720ms;
+       }),
+       Step::kBegin, requested + 2720ms},
       {"a stop before it was seen gone", with([&](auto& e) {
          awaiting(e);
          e.stopping = true;
@@ -50,13 +53,13 @@ TEST(RecordingTiming, OneDecisionForTheStartOfTheTake) {
          e.stopping = true;
        }),
        Step::kBegin, reported + 20ms},
-      {"a skipped countdown is measured from the request",
+      {"a skipped countdown waits from its report",
        {.requested_at = requested,
         .countdown = Seconds(0),
         .reported_at = requested + 100ms,
         .off_screen_at = requested + 130ms},
        Step::kBegin,
-       requested + 1500ms},
+       requested + 1600ms},
   };
   for (const auto& [name, end, step, at] : cases) {
     const TakeStart decided = decide_take_start(end);
