@@ -248,10 +248,13 @@ test('a failed join stops the scrolling there, its notice stays, and the save sa
 test('a join that fails while the bar is still loading leaves the bar offering to go on', async () => {
   await showPage({ height: 6000, step: 600 });
   const panel = await openPanel();
+  // The bar's page is the first to open once the run starts; it loads only after the failure.
+  const hold = await app.holdNextPage();
+  onTestFinished(hold.release);
   await panel.click('开始滚动');
-  // At once, so that the first step, which fails, runs while the bar's page is starting.
   await desktop.moveTo(centre(AREA));
   await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  await hold.release();
   await (await app.window(BAR)).find('继续滚动');
 });
 

@@ -52,7 +52,14 @@ test('every toast is shown in its turn, also while one is loading or never loads
   const hold = await app.holdNextPage();
   onTestFinished(hold.release);
   await showToast('卡住了');
-  await until('the held toast', async () => !(await noToast()));
+  const held = await until('the held toast', async () =>
+    (await app.windowLabels()).find((label) => label.startsWith('toast_window_')),
+  );
+  // A page that opens after it loads, and the held one has still not come to the screen.
+  await app.invoke('create_window', { label: 'about_window' });
+  await app.hiddenWindow('about_window');
+  expect(await app.visibleWindows(held)).toEqual([]);
+  await app.invoke('close_panel', { label: 'about_window' });
   await showToast('下一个');
   await shows('卡住了', '下一个');
 });

@@ -2,7 +2,12 @@ import { randomInt } from 'node:crypto';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
 import puppeteer, { type Browser, type CDPSession, type Page } from 'puppeteer-core';
+import WebSocket from 'ws';
 import { PATIENCE_MS, until } from './until';
+
+// The ids of the hold's own requests: it sends only these two kinds.
+const AUTO_ATTACH = 1;
+const RESUME = 2;
 
 /** The part of the pages' global object that tests use. */
 export interface Shell {
@@ -60,28 +65,45 @@ export class Pages {
   /**
    * Keeps the next page that opens from loading at all, as a page that hangs would, until
    * `release`. Those after it load as usual.
+   *
+   * A new page waits for every connection that asked it to, and the one that reaches the pages
+   * lets each go at once; so the hold asks on a connection of its own, and lets go by closing it.
    */
   async holdNextPage(): Promise<{ release: () => Promise<void> }> {
-    const main = (await this.byLabel('main')) as Page;
-    const connection = (Reflect.get(main, '_client').call(main) as CDPSession).connection();
-    if (!connection) throw new Error('No connection to the browser');
-    const { sessionId } = await connection.send('Target.attachToBrowserTarget');
-    const session = connection.session(sessionId) as CDPSession;
-    let isHolding = false;
-    session.on('Target.attachedToTarget', ({ sessionId: page }) => {
-      if (!isHolding) isHolding = true;
-      else
-        connection
-          .session(page)
-          ?.send('Runtime.runIfWaitingForDebugger')
-          .catch(() => {});
+    const endpoint = this.endpoint();
+    if (!endpoint) throw new Error('No connection to the browser');
+    const socket = new WebSocket(endpoint);
+    await once(socket, 'open');
+    // Should the application end, the socket closes, and what it held has gone with it.
+    socket.on('error', () => {});
+    let held: string | undefined;
+    const send = (id: number, method: string, params: object, sessionId?: string) =>
+      socket.send(JSON.stringify({ id, method, params, sessionId }));
+    const autoAttaching = new Promise<void>((resolve) => {
+      socket.on('message', (data) => {
+        const message = JSON.parse(String(data));
+        if (message.id === AUTO_ATTACH) return resolve();
+        // The pages already open are attached too, but they are not waiting.
+        const { sessionId, waitingForDebugger } = message.params ?? {};
+        if (message.method !== 'Target.attachedToTarget' || !waitingForDebugger) return;
+        if (held) send(RESUME, 'Runtime.runIfWaitingForDebugger', {}, sessionId);
+        else held = sessionId;
+      });
     });
-    await session.send('Target.setAutoAttach', {
+    send(AUTO_ATTACH, 'Target.setAutoAttach', {
       autoAttach: true,
       waitForDebuggerOnStart: true,
       flatten: true,
     });
-    return { release: () => session.detach() };
+    await autoAttaching;
+    return {
+      release: async () => {
+        if (socket.readyState === WebSocket.CLOSED) return;
+        const closed = once(socket, 'close');
+        socket.close();
+        await closed;
+      },
+    };
   }
 
   private async labelOf(page: Page): Promise<string | undefined> {
