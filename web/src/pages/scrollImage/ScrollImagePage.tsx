@@ -4,6 +4,7 @@ import {
   dataPath,
   freshFileUrl,
   invoke,
+  loadBlob,
   type ScrollImageInitData,
   useAnnounce,
   useEvent,
@@ -11,26 +12,15 @@ import {
 import { useEscape } from '@/ui/useEscape';
 import { fitPicture } from './fitPicture';
 
-/** The bytes of a file of ours; the engine lets a request read this scheme, but not the Fetch API. */
-function readFile(url: string): Promise<Blob | null> {
-  return new Promise((resolve) => {
-    const request = new XMLHttpRequest();
-    request.responseType = 'blob';
-    request.onload = () => resolve(request.status === 200 ? request.response : null);
-    request.onerror = () => resolve(null);
-    request.open('GET', url);
-    request.send();
-  });
-}
-
 /**
  * Null when the file cannot be read, as when the run has just ended. A bitmap, closed once drawn,
  * rather than an image element: the engine keeps the decoded pixels of an address an element has
  * shown for a while after, and the picture has a new address at each step of the run.
  */
-async function loadLongPicture(): Promise<ImageBitmap | null> {
-  const file = await readFile(freshFileUrl(dataPath('ScrollScreenshot', 'screen_scroll.png')));
-  return file && createImageBitmap(file).catch(() => null);
+function loadLongPicture(): Promise<ImageBitmap | null> {
+  return loadBlob(freshFileUrl(dataPath('ScrollScreenshot', 'screen_scroll.png')))
+    .then((file) => createImageBitmap(file))
+    .catch(() => null);
 }
 
 /** Shows the long picture as it grows, in a window that follows its shape. */
