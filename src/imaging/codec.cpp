@@ -116,9 +116,13 @@ Result<std::string> encode_for(const Image& image, const Path& file) {
 
 Result<> save(const Image& image, const Path& file, Links links) {
   return encode_for(image, file).and_then([&](const std::string& bytes) {
-    return make_folder(file.parent_path(), links).and_then([&] {
-      return replace_file(file, bytes, Access::kDefault, links);
-    });
+    return save_encoded(bytes, file, links);
+  });
+}
+
+Result<> save_encoded(std::string_view bytes, const Path& file, Links links) {
+  return make_folder(file.parent_path(), links).and_then([&] {
+    return replace_file(file, bytes, Access::kDefault, links);
   });
 }
 

@@ -23,5 +23,7 @@ Result<std::string> encode_for(const Image& image, const Path& file);
 
 // Creates the folder if need be. A failure leaves an existing file as it was.
 Result<> save(const Image& image, const Path& file, Links links = Links::kFollowed);
+// The same, for bytes already encoded for the file.
+Result<> save_encoded(std::string_view bytes, const Path& file, Links links = Links::kFollowed);
 
 }  // namespace korvo::imaging

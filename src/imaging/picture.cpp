@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "base/files.h"
 #include "imaging/codec.h"
 #include "imaging/png.h"
 
@@ -37,10 +36,7 @@ Result<> Picture::save(const Path& file, Links links) const {
   // Other formats are rare enough to pay for a copy in one piece.
   if (file.extension() != ".png") return imaging::save(rows().join(), file, links);
   return png().and_then([&](const QByteArray& bytes) {
-    return make_folder(file.parent_path(), links).and_then([&] {
-      return replace_file(file, std::string_view(bytes.constData(), bytes.size()), Access::kDefault,
-                          links);
-    });
+    return save_encoded(std::string_view(bytes.constData(), bytes.size()), file, links);
   });
 }
 
