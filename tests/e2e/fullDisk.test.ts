@@ -185,7 +185,7 @@ describe.skipIf(refusal)('on a full disk', () => {
     rmSync(soundBallast);
     // Told once for the whole outage, with what it cost.
     await app.logged('共丢失');
-    expect(app.output.split('写入WAV采样失败:').length - 1).toBe(1);
+    expect(app.timesLogged('写入WAV采样失败:')).toBe(1);
     await hold(2000);
     editorData.length = 0;
     await app.invoke('stop_screen_recording_event');

@@ -220,7 +220,7 @@ test('a missing file loses its tile, but not while the whole folder is away', as
   rmSync(missing.source, { recursive: true, force: true });
   const before = disk.thumbnailNames();
 
-  const refreshes = () => app.output.split('缩略图清理完成').length - 1;
+  const refreshes = () => app.timesLogged('缩略图清理完成');
   const refreshed = refreshes();
   renameSync(disk.folder, `${disk.folder}-unplugged`);
   await app.invoke('reflash_screenshots');

@@ -36,9 +36,9 @@ test('the work folders are emptied at the start, but not by a reload', async () 
   expect(existsSync(savedRecording)).toBe(true);
 
   const openPin = plant('Pins/2.png');
-  const refreshes = app.output.split('缩略图清理完成').length;
+  const refreshes = app.timesLogged('缩略图清理完成');
   await home.page.reload();
-  await app.logged('缩略图清理完成', refreshes);
+  await app.logged('缩略图清理完成', refreshes + 1);
   expect(existsSync(openPin)).toBe(true);
 });
 
@@ -74,12 +74,12 @@ test.each([
   ['recording', 1],
   ['scroll screenshot', 2],
 ])('a refused %s does not leave the window hidden', async (_, index) => {
-  const refusals = app.output.split('禁止操作').length;
+  const refusals = app.timesLogged('禁止操作');
   await app.set({ forbidden: true });
   await home.click('设置');
   await home.click({ css: '[role=menuitem]', index });
 
-  await app.logged('禁止操作', refusals);
+  await app.logged('禁止操作', refusals + 1);
   await home.shown();
   await app.set({ forbidden: false });
 });

@@ -126,7 +126,7 @@ test('nothing of a pause is in the take, and no capture runs during one', async 
   const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
   const capturing = () => findProcesses(app.process.pid, /x11grab/).length > 0;
   const clockOnScreen = async () => clockReading(await desktop.screen.capture(REGION));
-  let pauses = app.output.split('录制已暂停').length - 1;
+  let pauses = app.timesLogged('录制已暂停');
   const PAUSES = [
     [10, 300],
     [5, 3000],
@@ -233,13 +233,13 @@ test('the toolbar shapes the region and chooses a silent GIF', async () => {
 
 test('a damaged segment is a reported failure that keeps the take, and says where', async () => {
   const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, REGION));
-  const ended = app.output.split('FFmpeg进程暂停').length;
+  const ended = app.timesLogged('FFmpeg进程暂停');
   await bar.click('暂停');
   await bar.click('继续');
   await bar.find('暂停');
   const { folder } = capture(app);
   const segment = join(folder, 'segment_000.mp4');
-  await app.logged('FFmpeg进程暂停', ended);
+  await app.logged('FFmpeg进程暂停', ended + 1);
   const damaged = openSync(segment, 'r+');
   writeSync(damaged, Buffer.alloc(64));
   closeSync(damaged);

@@ -105,14 +105,14 @@ test('a capture asked for while the panel leaves is taken, and the panel is not 
   const shown = await desktop.showPicture(green, { x: 1400, y: 700 });
   onTestFinished(() => shown.close());
   await startScreenshot(app, desktop);
-  const opened = app.output.split('正在打开截图窗口').length;
-  const hides = app.output.split('[hide_fullscreen_panel] screenshot').length;
+  const opened = app.timesLogged('正在打开截图窗口');
+  const hides = app.timesLogged('[hide_fullscreen_panel] screenshot');
   // The shortcut starts a capture only once the page has given this one up: until then it finds the
   // panel open, however soon after the Escape it comes. The panel takes longer to leave the screen.
   await desktop.press('Escape');
-  await app.logged('[hide_fullscreen_panel] screenshot', hides);
+  await app.logged('[hide_fullscreen_panel] screenshot', hides + 1);
   await desktop.press('alt+z');
-  await app.logged('正在打开截图窗口', opened);
+  await app.logged('正在打开截图窗口', opened + 1);
   const panel = await app.window('screenshot_panel_all');
   await panel.find({ css: '.screenshots-background-image' });
   await panel.focused();

@@ -150,7 +150,7 @@ test('at the end of the page it stands still, though the lines under a hand on t
   await desktop.moveTo({ x, y });
   await scrolledTo(page.height - AREA.height);
 
-  const steps = () => app.output.split('[长截图]开始执行截图').length;
+  const steps = () => app.timesLogged('[长截图]开始执行截图');
   const notice = async () => (await panel.text()).includes('拼接失败');
   // Each move lights another line up, and the one before goes dark.
   for (const lines of [3, -2, 4]) {
@@ -293,7 +293,7 @@ test('the windows go on answering while a long run stops', async () => {
   await asking.invoke('event.listen', { event: 'scroll_screenshot_click_stop', anyTarget: true });
   // In the middle of a step, which the stop waits for: one that has just ended leaves the stop
   // too little to do for the answer to come first.
-  await app.logged('开始执行截图', app.output.split('开始执行截图').length);
+  await app.logged('开始执行截图', app.timesLogged('开始执行截图') + 1);
   await desktop.press('Escape');
   await ended();
   await until('the picture to go', async () => !existsSync(liveFile));
@@ -305,7 +305,7 @@ test('before scrolling, the region is copied as it looks now, and Escape calls o
   const page = await showPage({ offset: 200 });
   expectSame(await copyWith(await openPanel()), page.crop({ ...AREA, x: 0, y: 200 }));
 
-  const starts = () => app.output.split('start_scroll_screenshot_event:').length;
+  const starts = () => app.timesLogged('start_scroll_screenshot_event:');
   const before = starts();
   let panel = await openPanel();
   await panel.find('开始滚动');

@@ -81,9 +81,9 @@ test.each([
 ])('%s opens %s, but not while that is forbidden', async (item, label) => {
   await until('ffmpeg to be found', () => app.setting('ffmpeg_installed'));
   await app.set({ forbidden: true });
-  const refusals = app.output.split('禁止操作').length;
+  const refusals = app.timesLogged('禁止操作');
   await choose(item);
-  await app.logged('禁止操作', refusals);
+  await app.logged('禁止操作', refusals + 1);
   expect(await app.visibleWindows(label)).toEqual([]);
 
   await app.set({ forbidden: false });
@@ -98,9 +98,9 @@ test('start at login is on at first, and switches unless that is forbidden', asy
   expect(existsSync(loginEntry)).toBe(false);
 
   await app.set({ forbidden: true });
-  const refusals = app.output.split('禁止操作').length;
+  const refusals = app.timesLogged('禁止操作');
   await choose('开机自启动');
-  await app.logged('禁止操作', refusals);
+  await app.logged('禁止操作', refusals + 1);
   expect(existsSync(loginEntry)).toBe(false);
 });
 

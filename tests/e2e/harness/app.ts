@@ -188,8 +188,13 @@ export class App {
   /** Waits until the log holds `text`, `times` times over. */
   async logged(text: string, times = 1) {
     await until(`"${text}" in the log`, () =>
-      this.whileRunning(() => this.output.split(text).length > times),
+      this.whileRunning(() => this.timesLogged(text) >= times),
     );
+  }
+
+  /** How often the log holds `text` so far. */
+  timesLogged(text: string): number {
+    return this.output.split(text).length - 1;
   }
 
   /** What follows "label: " in the latest log line that has it. */

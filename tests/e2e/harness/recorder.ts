@@ -33,9 +33,9 @@ export async function chooseRecordingRegion(
 
 /** Starts, sits out the countdown and returns the bar once its first second has passed. */
 export async function beginRecording(app: App, panel: AppWindow): Promise<AppWindow> {
-  const starts = app.output.split('录制已成功启动').length;
+  const starts = app.timesLogged('录制已成功启动');
   await panel.click('开始录制');
-  await app.logged('录制已成功启动', starts);
+  await app.logged('录制已成功启动', starts + 1);
   const bar = await app.window('recorder_bar_panel');
   await bar.find({ css: 'button:enabled', text: '结束录制' });
   return bar;
