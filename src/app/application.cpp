@@ -81,7 +81,7 @@ void Application::setup_fullscreen_panels() {
 }
 
 void Application::setup_main_window_visibility(bool started_at_login) {
-  log::info("[Setup] 开机自启: {}", started_at_login);
+  log::info("[Setup] 本次由开机自启启动: {}", started_at_login);
   if (started_at_login) return;
   Window& main_window = *windows_.find(WindowKind::kMain);
   main_window.show();

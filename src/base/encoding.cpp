@@ -43,4 +43,12 @@ std::string sha256_hex(std::string_view bytes) {
   return digest_hex(bytes, QCryptographicHash::Sha256);
 }
 
+std::string_view last_lines(std::string_view text, int count) {
+  // The first line feed from the end closes the last line; each further one opens a line.
+  for (std::size_t at = text.size(); at-- > 0;) {
+    if (text[at] == '\n' && count-- == 0) return text.substr(at + 1);
+  }
+  return text;
+}
+
 }  // namespace korvo

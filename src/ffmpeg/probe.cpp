@@ -90,7 +90,7 @@ Result<PhysicalSize> first_picture_size(const Path& ffmpeg, const Path& video,
   static const std::regex kSize(R"(\n\[Parsed_showinfo_0 [^\n]{1,300} s:(\d{1,6})x(\d{1,6}) )");
   std::smatch match;
   if (!outcome->succeeded() || !std::regex_search(outcome->error_output, match, kSize)) {
-    return fail("提取第一帧失败: {}", outcome->error_output);
+    return fail("提取第一帧失败: {}", outcome->what_failed());
   }
   return PhysicalSize{std::stoi(match[1]), std::stoi(match[2])};
 }

@@ -2,9 +2,20 @@
 
 #include <utility>
 
+#include "base/encoding.h"
 #include "platform/child_process.h"
 
 namespace korvo::ffmpeg {
+namespace {
+
+// ffmpeg ends a failure with the input that failed, the error and "Conversion failed!".
+constexpr int kFailureLines = 4;
+
+}  // namespace
+
+std::string_view Outcome::what_failed() const {
+  return last_lines(error_output, kFailureLines);
+}
 
 Result<Outcome> run(const Path& ffmpeg, Arguments arguments, const Bounds& bounds,
                     std::stop_token stop) {

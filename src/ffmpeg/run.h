@@ -17,6 +17,10 @@ struct Outcome {
 
   // Not proof of a good file: ffmpeg also exits with 0 after writing half of one. See probe.h.
   bool succeeded() const { return exit_code == 0; }
+
+  // The end of what ffmpeg wrote, where it says what went wrong; its banner and configuration
+  // come first and tell a reader nothing.
+  std::string_view what_failed() const;
 };
 
 // Runs `ffmpeg` to its end, blocking. Fails when it cannot be started, and ends it when `stop`

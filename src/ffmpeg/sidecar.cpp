@@ -22,6 +22,7 @@ Result<Path> find_or_install(const Path& folder, const Deployment& deployment,
   if (deployment.static_host.empty() || deployment.ffmpeg_sha256.empty()) {
     return fail("ffmpeg is not on the search path, and no download is configured");
   }
+  log::info("[录屏] 开始下载和安装FFmpeg");
   auto program = install_ffmpeg({deployment.static_host + kReleasePath, deployment.ffmpeg_sha256},
                                 folder, std::move(stop));
   if (program) log::info("[录屏] FFmpeg 安装成功");
@@ -36,7 +37,6 @@ Sidecar::Sidecar(Store& store, Tasks& tasks, const Folders& folders, const Deplo
 void Sidecar::init_sidecar(std::function<void(State)> announce) {
   log::info("[录屏] 初始化录屏功能");
   store_.set_store_value(kInstalledKey, false);
-  log::info("[录屏] 开始下载和安装FFmpeg");
   tasks_.run([folder = folders_.sidecars(), deployment = deployment_,
               stop = tasks_.stop_token()] { return find_or_install(folder, deployment, stop); },
              [this, announce = std::move(announce)](Result<Path> program) {

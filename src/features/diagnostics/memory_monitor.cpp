@@ -5,6 +5,7 @@
 
 #include <fmt/chrono.h>
 
+#include "base/encoding.h"
 #include "base/files.h"
 #include "base/log.h"
 
@@ -14,14 +15,6 @@ namespace {
 constexpr std::chrono::seconds kInterval{30};
 constexpr std::uintmax_t kLargeLog = 5 << 20;
 constexpr int kLinesKept = 1000;
-
-std::string_view last_lines(std::string_view text, int count) {
-  // The first line feed from the end closes the last line; each further one opens a line.
-  for (std::size_t at = text.size(); at-- > 0;) {
-    if (text[at] == '\n' && count-- == 0) return text.substr(at + 1);
-  }
-  return text;
-}
 
 Result<> trim(const Path& file) {
   std::error_code missing;

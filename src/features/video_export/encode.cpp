@@ -26,7 +26,7 @@ Result<> run_into(const Path& ffmpeg, ffmpeg::Arguments arguments, const Path& o
   const auto outcome = ffmpeg::run(ffmpeg, std::move(arguments), bounds, std::move(stop));
   if (!outcome) return fail(outcome.error());
   if (outcome->succeeded()) return {};
-  log::error("FFmpeg 错误: {}", outcome->error_output);
+  log::error("FFmpeg 错误: {}", outcome->what_failed());
   return fail("ffmpeg 退出码 {}", outcome->exit_code);
 }
 

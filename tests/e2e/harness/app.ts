@@ -38,21 +38,9 @@ function mergeInto(path: string, values?: object) {
 
 /** Starts the application and waits until the pages it opens at start-up are running. */
 export async function launch(desktop: Desktop, options: LaunchOptions = {}): Promise<App> {
-  for (let attempt = 1; ; attempt++) {
-    const app = own(new App(desktop, await freePort(), options));
-    try {
-      await app.attach();
-      return app;
-    } catch (cause) {
-      if (cause instanceof PortTaken && attempt < PORT_DRAWS) {
-        await app.stop();
-        resources.splice(resources.indexOf(app), 1);
-        continue;
-      }
-      if (cause instanceof Hopeless) throw cause;
-      throw new Error(`The application did not come up:\n${app.output}`, { cause });
-    }
-  }
+  const app = own(new App(desktop, options));
+  await app.start();
+  return app;
 }
 
 /**
@@ -66,13 +54,15 @@ const NOT_LISTENING = 'Cannot start http server for devtools';
 class PortTaken extends Hopeless {}
 
 export class App {
-  readonly process: ChildProcess;
-  /** Standard output and error, which include the log. */
+  process!: ChildProcess;
+  /** Standard output and error, which include the log, of every start. */
   output = '';
   main!: AppWindow;
   private readonly pages: Pages;
+  /** Where the output of the running process begins, and how often its pages were attached. */
+  private began = 0;
   private starts = 0;
-  private readonly debuggingAddress: string;
+  private debuggingAddress = '';
   /** Set once the process has ended and its output has all been read. */
   private closed = false;
   /** The toasts that `toast` has not taken yet. */
@@ -80,25 +70,63 @@ export class App {
 
   constructor(
     private readonly desktop: Desktop,
-    port: number,
-    { store, deployment, args = [], env, executable = EXECUTABLE }: LaunchOptions,
+    private readonly options: LaunchOptions,
   ) {
-    mergeInto(this.path('store.json'), store);
-    mergeInto(desktop.path('.config', IDENTIFIER, 'deployment.json'), deployment);
     this.pages = new Pages(() => this.endpoint());
+  }
+
+  /** Starts the process, with the settings of `options` laid over the store, and attaches. */
+  async start() {
+    for (let attempt = 1; ; attempt++) {
+      this.spawn(await freePort());
+      try {
+        await this.attach();
+        return;
+      } catch (cause) {
+        if (cause instanceof PortTaken && attempt < PORT_DRAWS) {
+          await this.stop();
+          continue;
+        }
+        if (cause instanceof Hopeless) throw cause;
+        throw new Error(`The application did not come up:\n${this.output}`, { cause });
+      }
+    }
+  }
+
+  /** Quits as a user would, which ends what a failed test left going, and starts again. */
+  async recover() {
+    if (!hasEnded(this.process)) {
+      this.invoke('process.exit').catch(() => {});
+      await until('the application to quit', () => hasEnded(this.process)).catch(() =>
+        end(this.process, 'SIGKILL'),
+      );
+    }
+    await this.pages.disconnect();
+    await this.start();
+  }
+
+  private spawn(port: number) {
+    const { store, deployment, args = [], env, executable = EXECUTABLE } = this.options;
+    mergeInto(this.path('store.json'), store);
+    mergeInto(this.desktop.path('.config', IDENTIFIER, 'deployment.json'), deployment);
     const debugging = { QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`, ...env };
     this.debuggingAddress = debugging.QTWEBENGINE_REMOTE_DEBUGGING;
-    this.process = spawn(executable, args, {
-      env: { ...desktop.env, ...debugging },
+    this.closed = false;
+    this.toasts = [];
+    this.began = this.output.length;
+    this.starts = 0;
+    const child = spawn(executable, args, {
+      env: { ...this.desktop.env, ...debugging },
       stdio: ['ignore', 'pipe', 'pipe'],
     });
-    for (const stream of [this.process.stdout, this.process.stderr]) {
+    this.process = child;
+    for (const stream of [child.stdout, child.stderr]) {
       stream?.setEncoding('utf8').on('data', (text) => {
         this.output += text;
       });
     }
-    this.process.on('close', () => {
-      this.closed = true;
+    child.on('close', () => {
+      if (this.process === child) this.closed = true;
     });
   }
 
@@ -110,7 +138,12 @@ export class App {
     await this.main.page.waitForSelector('#root *');
     this.toasts = await this.main.record<Toast>('toast_panel');
     for (const label of await this.windowLabels()) {
-      if (label.endsWith('_panel_all')) await this.logged(`页面已就绪: ${label}`, this.starts);
+      if (label.endsWith('_panel_all')) {
+        const ready = `页面已就绪: ${label}`;
+        await until(`"${ready}" in the log`, () =>
+          this.whileRunning(() => this.output.slice(this.began).split(ready).length > this.starts),
+        );
+      }
     }
   }
 
@@ -226,8 +259,9 @@ export class App {
 
   /** Where the engine of the latest start listens, if it does. */
   private endpoint(): string | undefined {
-    const listening = [...this.output.matchAll(LISTENING)].at(-1);
-    if (this.output.lastIndexOf(NOT_LISTENING) > (listening?.index ?? -1))
+    const output = this.output.slice(this.began);
+    const listening = [...output.matchAll(LISTENING)].at(-1);
+    if (output.lastIndexOf(NOT_LISTENING) > (listening?.index ?? -1))
       throw new PortTaken(`The debugging port ${this.debuggingAddress} was taken`);
     return listening?.[1];
   }

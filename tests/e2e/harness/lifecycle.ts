@@ -22,6 +22,10 @@ afterEach(async ({ task }) => {
     console.error(`The screen and the log are in ${folder}`);
   }
   await stopFrom(ownedByFile);
+  // What the file owns outlives the test: a failure must leave the next test nothing of its own.
+  if (task.result?.state === 'fail') {
+    for (const resource of resources) await resource.recover?.();
+  }
 });
 
 afterAll(() => stopFrom(0));

@@ -58,19 +58,23 @@ export function findProcesses(root: number | undefined, command: RegExp): number
 
 /**
  * Makes a process's main thread fall behind, as on a busy machine, while its other threads go
- * on: it shares one processor with a busy loop, and runs only when that loop lets it. Returns
- * what gives the processor back.
+ * on: it shares one processor with a busy loop, at the lowest share that anyone may give a thread
+ * of their own. Returns what gives the processor back; the share stays, for raising it again is
+ * root's alone, so starve only a process that ends soon after.
  */
 export function starveMainThread(pid: number): () => void {
   const processor = String(availableParallelism() - 1);
   const busy = spawn('taskset', ['-c', processor, 'sh', '-c', 'while :; do :; done']);
   const set = (...command: string[]) => execFileSync(command[0], command.slice(1));
-  set('taskset', '-p', '-c', processor, String(pid));
-  set('chrt', '--idle', '-p', '0', String(pid));
+  try {
+    set('taskset', '-p', '-c', processor, String(pid));
+    set('renice', '-n', '19', '-p', String(pid));
+  } catch (error) {
+    busy.kill('SIGKILL');
+    throw error;
+  }
   return () => {
     busy.kill('SIGKILL');
-    if (!isRunning(pid)) return;
-    set('chrt', '--other', '-p', '0', String(pid));
-    set('taskset', '-p', '-c', `0-${processor}`, String(pid));
+    if (isRunning(pid)) set('taskset', '-p', '-c', `0-${processor}`, String(pid));
   };
 }

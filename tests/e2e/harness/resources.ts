@@ -3,6 +3,11 @@ export interface Resource {
   stop(): Promise<void>;
   /** Saves what explains a failure, in files whose paths begin with `prefix`. */
   keepEvidence?(prefix: string): Promise<void>;
+  /**
+   * Brings it back to how it was when it started, for the next test, after one that failed with it
+   * may have left it anywhere.
+   */
+  recover?(): Promise<void>;
 }
 
 /** Oldest first. */
