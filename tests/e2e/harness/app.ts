@@ -5,7 +5,7 @@ import { AppWindow } from './appWindow';
 import type { Desktop } from './desktop';
 import { freePort, Pages } from './pages';
 import { end, hasEnded } from './process';
-import { own, resources } from './resources';
+import { own } from './resources';
 import { Hopeless, PATIENCE_MS, until } from './until';
 
 export const EXECUTABLE = resolve('build/korvo-screenshot');
