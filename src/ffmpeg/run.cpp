@@ -13,8 +13,8 @@ constexpr int kFailureLines = 4;
 
 }  // namespace
 
-std::string_view Outcome::what_failed() const {
-  return last_lines(error_output, kFailureLines);
+std::string Outcome::what_failed() const {
+  return std::string(last_lines(error_output, kFailureLines));
 }
 
 Result<Outcome> run(const Path& ffmpeg, Arguments arguments, const Bounds& bounds,

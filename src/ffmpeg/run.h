@@ -20,7 +20,7 @@ struct Outcome {
 
   // The end of what ffmpeg wrote, where it says what went wrong; its banner and configuration
   // come first and tell a reader nothing.
-  std::string_view what_failed() const;
+  std::string what_failed() const;
 };
 
 // Runs `ffmpeg` to its end, blocking. Fails when it cannot be started, and ends it when `stop`
