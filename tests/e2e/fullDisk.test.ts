@@ -87,7 +87,15 @@ describe.skipIf(refusal)('on a full disk', () => {
   const launchOnSmallDisks = (args: string[] = []) =>
     launch(desktop, {
       executable: 'nsenter',
-      args: [`--target=${disks.pid}`, '--user', '--mount', EXECUTABLE, ...args],
+      // Without it nsenter sets the groups, which a user who is root only in there may not.
+      args: [
+        `--target=${disks.pid}`,
+        '--user',
+        '--preserve-credentials',
+        '--mount',
+        EXECUTABLE,
+        ...args,
+      ],
     });
 
   function fillDisk({ leaving = 0, holding = saved, to = ballast() } = {}) {

@@ -89,7 +89,7 @@ test('a start at login stays hidden, a second launch changes nothing, and exit l
   await expect.poll(() => children.filter(isRunning)).toEqual([]);
   expect(app.storeFile().channel).toBe('set just before the end');
   expect(readFileSync(app.path('logs', 'KorvoAI截图.log'), 'utf8')).toMatch(
-    /^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] \[INFO\] \[Setup\] 开机自启: true$/m,
+    /^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] \[INFO\] \[Setup\] 本次由开机自启启动: true$/m,
   );
 });
 

@@ -270,7 +270,7 @@ describe('a normal release', () => {
     renameSync(`${installFolder}.away`, installFolder);
     publish({ version: '1.2.8' }, { bytes: Buffer.from('not downloaded again'), signature: '' });
     await window.click('立即更新');
-    await app.logged('[Setup] 开机自启', 2);
+    await app.logged('[Setup] 本次由开机自启启动', 2);
     await app.attach();
     expect(readFileSync(`/proc/${app.process.pid}/exe`).equals(next)).toBe(true);
     expect(await app.setting('update_info')).toBe(null);
