@@ -53,7 +53,8 @@ class DeliveryTest : public testing::Test {
   }
 
   Result<> copy(const Path& auto_save_path) {
-    return wait_for([&](Reply<> done) { delivery.copy(image, auto_save_path, done); });
+    return wait_for(
+        [&](Reply<> done) { delivery.copy(image, Delivery::Target::own(auto_save_path), done); });
   }
 
   Result<> save_as(imaging::SharedImage what, const Path& file) {
@@ -114,7 +115,7 @@ TEST_F(DeliveryTest, AnUnwritableGalleryFailsTheSaveButNotTheCopy) {
 
 TEST_F(DeliveryTest, AFailedSaveKeepsTheFileItWouldReplace) {
   const Path file = scratch / "chosen/a.png";
-  store.set_store_value("manual_save_path", file.parent_path().string());
+  scope.allow_folder_in_fs_scope(file.parent_path());
   ASSERT_TRUE(save_as(image, file));
   EXPECT_FALSE(save_as(imaging::share({}), file));
 
@@ -124,9 +125,9 @@ TEST_F(DeliveryTest, AFailedSaveKeepsTheFileItWouldReplace) {
   EXPECT_FALSE(path_exists(folders.thumbnails()));
 }
 
-TEST_F(DeliveryTest, SaveAsWritesOnlyIntoTheManualFolderOrAChosenFile) {
+TEST_F(DeliveryTest, SaveAsWritesOnlyIntoTheScope) {
   const Path file = scratch / "elsewhere/a.png";
-  store.set_store_value("manual_save_path", (scratch / "chosen").string());
+  scope.allow_folder_in_fs_scope(scratch / "chosen");
   EXPECT_FALSE(save_as(image, file));
   EXPECT_FALSE(path_exists(file));
 
