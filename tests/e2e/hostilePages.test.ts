@@ -565,7 +565,7 @@ test('a link laid under a path that a page names leads no command outside', asyn
 
 /** A GIF of two frames of 655.35 s each: a few kilobytes that ffmpeg works on for long. */
 async function heldPictures(name: string, size: string) {
-  const gif = desktop.path(name);
+  const gif = app.path(name);
   await desktop.run(
     'ffmpeg',
     ...['-v', 'error', '-f', 'lavfi', '-i', `color=c=red:s=${size}:r=100/65535`],

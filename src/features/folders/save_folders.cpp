@@ -42,12 +42,6 @@ Json folder_open_result(const Result<>& opened) {
 
 }  // namespace
 
-// The folder was chosen in a dialog, at this start or an earlier one.
-SaveFolders::SaveFolders(Context& context) : context_(context), gallery_(context) {
-  if (const Path folder = manual_save_path(); folder.is_absolute())
-    context_.file_scope.allow_folder_in_fs_scope(folder);
-}
-
 void SaveFolders::add_commands(Commands& commands) {
   commands.sync("handle_custom_dir", {}, [this] { gallery_.handle_custom_dir(); });
   commands.sync("reset_custom_screenshots_path", {}, [this] {

@@ -8,7 +8,7 @@ namespace korvo::folders {
 // The gallery folder and the folder for "save as": choosing them, opening them, tidying them.
 class SaveFolders {
  public:
-  explicit SaveFolders(Context& context);
+  explicit SaveFolders(Context& context) : context_(context), gallery_(context) {}
 
   void add_commands(Commands& commands);
 

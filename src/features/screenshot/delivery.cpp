@@ -31,6 +31,17 @@ Result<> write(const Picture& picture, const Delivery::Target& file) {
   return file.path.and_then([&](const Path& path) { return picture.save(path, file.links); });
 }
 
+// The pages keep the manual save folder in the settings, so it counts even before it joins the
+// scope, and is checked in the same way.
+Delivery::Target chosen_file(const PathInScope& file, const Path& manual_folder) {
+  Delivery::Target target = Delivery::Target::named(file);
+  if (target.path || manual_folder.empty()) return target;
+  FileScope manual;
+  manual.allow_folder_in_fs_scope(manual_folder);
+  if (auto in_manual_folder = manual.check(file.given)) target.path = std::move(in_manual_folder);
+  return target;
+}
+
 }  // namespace
 
 Delivery::Target Delivery::Target::named(const PathInScope& file) {
@@ -102,8 +113,9 @@ void Delivery::save_in_gallery(Picture picture, Target file, Reply<> done) {
 }
 
 void Delivery::save_as(Picture picture, const PathInScope& file, Reply<> done) {
-  const auto write_chosen = [picture, file = Target::named(file)] {
-    return write(picture, file).map([&] {
+  const auto write_chosen = [picture, file,
+                             manual_folder = services_.store.text("manual_save_path")] {
+    return write(picture, chosen_file(file, manual_folder)).map([&] {
       log::info("[save_image] 图片保存成功: {}", file.given);
     });
   };

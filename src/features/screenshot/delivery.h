@@ -55,7 +55,7 @@ class Delivery {
   // Into the gallery, with a thumbnail; the home window hears of it.
   void save_in_gallery(imaging::Picture picture, Target file, Reply<> done);
   // To the file of "save as", which the user chose: in the dialog, which adds it to the scope, or
-  // in the manual save folder, which is in it. The user is told when it is there.
+  // in the manual save folder. The user is told when it is there.
   void save_as(imaging::Picture picture, const PathInScope& file, Reply<> done);
 
   // Saves into the gallery, if the user wants every picture kept.

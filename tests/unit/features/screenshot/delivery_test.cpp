@@ -115,7 +115,7 @@ TEST_F(DeliveryTest, AnUnwritableGalleryFailsTheSaveButNotTheCopy) {
 
 TEST_F(DeliveryTest, AFailedSaveKeepsTheFileItWouldReplace) {
   const Path file = scratch / "chosen/a.png";
-  scope.allow_folder_in_fs_scope(file.parent_path());
+  store.set_store_value("manual_save_path", file.parent_path().string());
   ASSERT_TRUE(save_as(image, file));
   EXPECT_FALSE(save_as(imaging::share({}), file));
 
@@ -125,9 +125,9 @@ TEST_F(DeliveryTest, AFailedSaveKeepsTheFileItWouldReplace) {
   EXPECT_FALSE(path_exists(folders.thumbnails()));
 }
 
-TEST_F(DeliveryTest, SaveAsWritesOnlyIntoTheScope) {
+TEST_F(DeliveryTest, SaveAsWritesOnlyIntoTheManualFolderOrAChosenFile) {
   const Path file = scratch / "elsewhere/a.png";
-  scope.allow_folder_in_fs_scope(scratch / "chosen");
+  store.set_store_value("manual_save_path", (scratch / "chosen").string());
   EXPECT_FALSE(save_as(image, file));
   EXPECT_FALSE(path_exists(file));
 
