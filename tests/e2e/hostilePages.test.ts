@@ -368,11 +368,12 @@ test('a picture that flips to a pipe holds up neither the editor nor another win
       (race, saved, count) => {
         type Invoke = (name: string, args: object) => Promise<unknown>;
         const { invoke } = (window as unknown as { korvo: { invoke: Invoke } }).korvo;
+        // Saves that read the picture and then have nowhere to write, so that no toast comes of them.
         const edits = Array.from({ length: count }, (_, round) =>
           round % 4 === 3
             ? invoke('edit_image_save_event', {
                 ...{ previewFilePath: race, screenshotFilePath: `${saved}/${round}.png` },
-                ...{ maskData: '', saveAsAutoSave: false, actionType: 'save', filePath: '' },
+                ...{ maskData: '', saveAsAutoSave: false, actionType: 'saveAs', filePath: '' },
               })
             : invoke('preview_edit_image_event', {
                 ...{ filePath: race, newFileName: `race-${round}.png`, operations: [] },

@@ -22,7 +22,7 @@ Reply<> failing_as(std::string text, Reply<> done) {
 // A picture that the page may not open fails as one that cannot be opened.
 Result<Path> opened(const PathInScope& file) {
   if (file.resolved) return file.resolved;
-  log::warn("[image_edit] {}", file.resolved.error());
+  log::warn("[图片编辑] 图片打开失败: {}", file.resolved.error());
   return fail("图片打开失败");
 }
 
