@@ -527,6 +527,17 @@ test('a link laid under a path that a page names leads no command outside', asyn
   const ask = ([name, args]: [string, object]) =>
     outcome(name, args).then((answer): [string, unknown] => [name, answer]);
   for (const request of pathRequests(app.path('away'), 0)) answers.push(await ask(request));
+  // A scroll screenshot saves in the gallery too, once its run has a picture.
+  const region = { screenId: 'all', x: 10, y: 10, width: 64, height: 64, scaleFactor: 1 };
+  await app.invoke('start_scroll_screenshot_event', region);
+  const scrollSave = { monitorId: '', actionType: 'copy', filePath: '' };
+  answers.push(
+    await ask([
+      'save_scroll_screenshot',
+      { ...scrollSave, autoSavePath: join(app.path('away'), 'scroll.png') },
+    ]),
+  );
+  await app.invoke('stop_scroll_screenshot_event');
 
   const swapper = swapForLink(app.path('swap'), away);
   try {
