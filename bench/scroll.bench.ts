@@ -175,7 +175,7 @@ test.each([5_000, 50_000])(
       timed(() =>
         app.invoke('save_scroll_screenshot', {
           ...{ monitorId: '', actionType, filePath },
-          autoSavePath: desktop.path(`gallery-${actionType}.png`),
+          autoSavePath: app.path('Screenshots', `gallery-${actionType}.png`),
         }),
       );
     const saving = await deliver('saveAs', saved);

@@ -15,7 +15,6 @@ const REGION = { x: 40, y: 40, width: 400, height: 300 };
 
 const desktop = await startDesktop({ size: '1280x800' });
 await desktop.paint(Picture.pattern(1280, 800));
-const picture = Picture.pattern(800, 600).write(desktop.path('picture.png'));
 const clip = desktop.path('clip.mp4');
 await ffmpeg(desktop, '-f', 'lavfi', '-i', 'testsrc=s=320x240:d=1', '-pix_fmt', 'yuv420p', clip);
 mkdirSync(desktop.path('saved'));
@@ -24,6 +23,8 @@ mkdirSync(desktop.path('saved'));
 const app = await launch(desktop, {
   store: { copy_auto_save: false, manual_save: false, manual_save_path: desktop.path('saved') },
 });
+// Among the application's own files, as the gallery's are: pages may open no others.
+const picture = Picture.pattern(800, 600).write(app.path('picture.png'));
 
 /** Waits until the window shows something, and closes it. */
 async function glanceAt(label: string) {

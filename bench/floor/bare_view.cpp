@@ -18,6 +18,7 @@
 #include "base/tasks.h"
 #include "imaging/codec.h"
 #include "platform/hot_keys.h"
+#include "shell/permissions.h"
 #include "shell/schemes.h"
 #include "shell/web_engine.h"
 
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
   const std::string page = compressed_page();
   WebEngine engine(argv[0], {{"/index.html", page}});
   Tasks tasks;
-  const auto files = install_file_handler(engine.profile(), engine.memory_files(), tasks);
+  // It shows pictures from memory alone.
+  const FileScope no_files;
+  const auto files = install_file_handler(engine.profile(), engine.memory_files(), no_files, tasks);
   const auto picture = imaging::load(argv[1]);
   if (!picture) return 1;
   const auto bitmap =

@@ -12,7 +12,8 @@ Application::Application(WebEngine& engine, platform::Display& display, const Fo
     : deployment_(Deployment::load(folders.config / "deployment.json")),
       store_(folders.data / "store.json"),
       clipboard_(make_clipboard()),
-      file_handler_(install_file_handler(engine.profile(), engine.memory_files(), tasks_)),
+      file_handler_(
+          install_file_handler(engine.profile(), engine.memory_files(), file_scope_, tasks_)),
       commands_(file_scope_),
       registry_(engine.profile(), commands_, display, tasks_),
       page_info_(registry_, folders, deployment_),

@@ -246,7 +246,10 @@ Result<> remove_tree(const Path& path, Links links) {
   return remove_entry(path, true, links);
 }
 
-bool path_exists(const Path& path) {
+bool path_exists(const Path& path, Links links) {
+  if (links == Links::kRefused) {
+    return check_absolute(path) && open_at(AT_FDCWD, path, O_PATH, links).has_value();
+  }
   std::error_code ignored;
   return fs::exists(path, ignored);
 }

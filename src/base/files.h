@@ -63,7 +63,8 @@ Result<std::vector<Path>> list_folder(const Path& folder, Links links = Links::k
 Result<> remove_file(const Path& file, Links links = Links::kFollowed);
 Result<> remove_tree(const Path& path, Links links = Links::kFollowed);
 
-bool path_exists(const Path& path);
+// With `kRefused`, what lies behind a link on the way does not count.
+bool path_exists(const Path& path, Links links = Links::kFollowed);
 bool is_file(const Path& path);
 bool is_folder(const Path& path);
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include <unistd.h>
+
 #include "base/files.h"
 #include "imaging/compose.h"
 #include "imaging/png.h"
@@ -64,10 +66,13 @@ Result<Image> read_pixels(QImageReader& reader) {
 }
 
 template <typename T>
-Result<T> with_reader(const Path& path, Result<T> (*read)(QImageReader&)) {
-  if (!is_file(path)) return fail("no such file: {}", path);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+Result<T> with_reader(const Path& path, Links links, Result<T> (*read)(QImageReader&)) {
+  // A look at the path and then an open would block for ever on a pipe put there meanwhile.
+  const auto opened = open_regular_file(path, links);
+  if (!opened) return fail("cannot open {}: {}", path, opened.error());
+  QFile file;
+  if (!file.open(*opened, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+    ::close(*opened);
     return fail("cannot open {}: {}", path, file.errorString().toStdString());
   }
   QImageReader reader(&file);
@@ -92,12 +97,12 @@ Result<Image> decode(std::string_view bytes) {
   return read_pixels(reader);
 }
 
-Result<Image> load(const Path& file) {
-  return with_reader(file, read_pixels);
+Result<Image> load(const Path& file, Links links) {
+  return with_reader(file, links, read_pixels);
 }
 
 Result<PhysicalSize> read_size(const Path& file) {
-  return with_reader(file, check_header);
+  return with_reader(file, Links::kFollowed, check_header);
 }
 
 Result<std::string> encode_for(const Image& image, const Path& file) {

@@ -13,7 +13,7 @@ namespace korvo::imaging {
 
 // The format is recognised from the content. A header that asks for over 1 GiB is refused.
 Result<Image> decode(std::string_view bytes);
-Result<Image> load(const Path& file);
+Result<Image> load(const Path& file, Links links = Links::kFollowed);
 
 // Reads the header alone.
 Result<PhysicalSize> read_size(const Path& file);

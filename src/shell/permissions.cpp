@@ -45,9 +45,13 @@ Result<Path> FileScope::check(const Path& path) const {
     const std::lock_guard lock(mutex_);
     return folders_;
   }();
-  // Resolved once: what is checked is what is answered.
+  // Resolved once, and compared as it stands: what is checked is what is answered, and no link
+  // that appears meanwhile is followed a second time.
   const auto resolved = resolve(path);
-  const auto holds_path = [&](const Path& folder) { return is_within(*resolved, folder); };
+  const auto holds_path = [&](const Path& folder) {
+    const auto outer = resolve(folder);
+    return outer && std::ranges::mismatch(*outer, *resolved).in1 == outer->end();
+  };
   if (!resolved || std::ranges::none_of(folders, holds_path)) {
     return fail("forbidden path: {}", path);
   }

@@ -15,6 +15,7 @@
 
 #include "base/files.h"
 #include "base/tasks.h"
+#include "shell/permissions.h"
 
 namespace korvo {
 namespace {
@@ -66,8 +67,9 @@ class PageHandler final : public QWebEngineUrlSchemeHandler {
 
 class FileHandler final : public QWebEngineUrlSchemeHandler {
  public:
-  FileHandler(QWebEngineProfile& profile, const MemoryFiles& memory, Tasks& tasks)
-      : profile_(profile), memory_(memory), tasks_(tasks) {
+  FileHandler(QWebEngineProfile& profile, const MemoryFiles& memory, const FileScope& scope,
+              Tasks& tasks)
+      : profile_(profile), memory_(memory), scope_(scope), tasks_(tasks) {
     profile.installUrlSchemeHandler(kFileScheme, this);
   }
   ~FileHandler() override { profile_.removeUrlSchemeHandler(this); }
@@ -81,28 +83,33 @@ class FileHandler final : public QWebEngineUrlSchemeHandler {
       if (const auto* file = memory_.find(path.mid(1).toStdString())) return reply_with(job, *file);
       return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     }
-    // A file on a slow drive, or a pipe, must hold up no window: it is opened on a worker.
-    tasks_.run([file = path.toStdString()] { return open_regular_file(file); },
-               [job = QPointer(job), path](Result<int> opened) {
-                 if (!job) {
-                   if (opened) ::close(*opened);
-                   return;
-                 }
-                 auto body = std::make_unique<QFile>();
-                 if (!opened || !body->open(*opened, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
-                   if (opened) ::close(*opened);
-                   return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-                 }
-                 const auto type =
-                     QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-                 QObject::connect(job, &QObject::destroyed, body.get(), &QObject::deleteLater);
-                 job->reply(type.name().toUtf8(), body.release());
-               });
+    // A file on a slow drive, or a pipe, must hold up no window: it is opened on a worker. It is
+    // served as the commands use a path: within the scope, resolved once, no link followed after.
+    tasks_.run(
+        [&scope = scope_, file = path.toStdString()] {
+          return scope.check(file).and_then(
+              [](const Path& allowed) { return open_regular_file(allowed, Links::kRefused); });
+        },
+        [job = QPointer(job), path](Result<int> opened) {
+          if (!job) {
+            if (opened) ::close(*opened);
+            return;
+          }
+          auto body = std::make_unique<QFile>();
+          if (!opened || !body->open(*opened, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+            if (opened) ::close(*opened);
+            return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+          }
+          const auto type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+          QObject::connect(job, &QObject::destroyed, body.get(), &QObject::deleteLater);
+          job->reply(type.name().toUtf8(), body.release());
+        });
   }
 
  private:
   QWebEngineProfile& profile_;
   const MemoryFiles& memory_;
+  const FileScope& scope_;
   Tasks& tasks_;
 };
 
@@ -122,8 +129,8 @@ void install_page_handler(QWebEngineProfile& profile, AssetTable pages) {
 }
 
 std::unique_ptr<QObject> install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory,
-                                              Tasks& tasks) {
-  return std::make_unique<FileHandler>(profile, memory, tasks);
+                                              const FileScope& scope, Tasks& tasks) {
+  return std::make_unique<FileHandler>(profile, memory, scope, tasks);
 }
 
 std::string shared_page_host() {

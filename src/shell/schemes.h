@@ -11,8 +11,9 @@
 class QWebEngineProfile;
 
 namespace korvo {
+class FileScope;
 class Tasks;
-}
+}  // namespace korvo
 
 // "korvo://" serves the embedded pages; "korvo-file" lets them show files and pictures.
 namespace korvo {
@@ -21,10 +22,11 @@ namespace korvo {
 void register_schemes();
 
 void install_page_handler(QWebEngineProfile& profile, AssetTable pages);
-// Files are opened on the workers of `tasks`. The handler serves for as long as it lives, which
-// must not be longer than `tasks`: the engine can still ask for a file while it shuts down.
+// Files are opened on the workers of `tasks`, and only those that `scope` holds. The handler serves
+// for as long as it lives, which must not be longer than `tasks` or `scope`: the engine can still
+// ask for a file while it shuts down.
 std::unique_ptr<QObject> install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory,
-                                              Tasks& tasks);
+                                              const FileScope& scope, Tasks& tasks);
 
 // The engine gives each host of the page scheme one renderer process. The pages that live as long
 // as the application share the first; every other window has a host, and so a process, of its own,

@@ -109,8 +109,11 @@ describe('pictures and videos', async () => {
     return { outputPath, exported };
   }
 
+  /** The editor opens a file of the gallery, which is among the application's folders. */
+  const saved = (name: string, content: Buffer | string) =>
+    putOwn(app.path('Saved', name), content);
   const refusedByEditor = async (name: string, content: string) =>
-    expect(await openInEditor(put(name, content))).toMatchObject({ success: false });
+    expect(await openInEditor(saved(name, content))).toMatchObject({ success: false });
   const refusedLaidOver = (name: string, content: string) =>
     expect(exportLaidOver(name, content).exported).rejects.toThrow('贴图文件已损坏');
 
@@ -121,14 +124,14 @@ describe('pictures and videos', async () => {
     ['list-of-itself.mp4', Buffer.from('ffconcat version 1.0\nfile record.mp4\n')],
     ['header-alone.gif', gif.subarray(0, 20)],
   ])('the editor refuses %s and leaves it alone', async (name, bytes) => {
-    const realPath = put(name, bytes);
+    const realPath = saved(name, bytes);
     expect(await openInEditor(realPath)).toMatchObject({ success: false });
     expect(readFileSync(realPath)).toEqual(bytes);
     expect(readdirSync(app.path('ScreenRecordings'))).toEqual([]);
   });
 
   test('a video that ffmpeg takes but the engine cannot play says so in the editor', async () => {
-    const realPath = put('mpeg4.mp4', await makeClip('mpeg4.mp4', '-c:v', 'mpeg4'));
+    const realPath = saved('mpeg4.mp4', await makeClip('mpeg4.mp4', '-c:v', 'mpeg4'));
     await app.invoke('open_recording_edit_window', { format: 'mp4', realPath });
     const editor = await app.window('video_crop_window_');
     await editor.find('这个视频的编码无法在编辑器中播放，请换一个视频');

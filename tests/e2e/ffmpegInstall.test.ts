@@ -38,7 +38,10 @@ async function askDuringDownload(served: Buffer, published = served) {
       ffmpegSha256: createHash('sha256').update(published).digest('hex'),
     },
   });
-  await app.invoke('open_recording_edit_window', { format: 'gif', realPath: '/saved.gif' });
+  await app.invoke('open_recording_edit_window', {
+    format: 'gif',
+    realPath: app.path('saved.gif'),
+  });
   await app.toast('gif编辑功能正在初始化，请稍后再试');
   await app.invoke('open_screen_recording_event');
   const modal = await app.window('modal_window_init');

@@ -239,7 +239,8 @@ test('a missing file loses its tile, but not while the whole folder is away', as
 });
 
 test('a delete never claims a file that a move of the gallery kept', async () => {
-  const moved = desktop.path('Moved');
+  // Where the home window moves a gallery that it finds among the application's data.
+  const moved = await app.invoke<string>('reset_custom_screenshots_path');
   const into = (folder: string, item: SavedItem) => join(folder, basename(item.source));
   // Deletes that arrive while the files are on their way, as 保存设置 sends them.
   const items = older.slice(3, 13);

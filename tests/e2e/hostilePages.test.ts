@@ -1,5 +1,13 @@
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import {
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  readlinkSync,
+  statSync,
+  symlinkSync,
+  writeFileSync,
+} from 'node:fs';
 import { join } from 'node:path';
 import { expect, test } from 'vitest';
 import { EXECUTABLE, IDENTIFIER, launch, Picture, startDesktop, until } from './harness';
@@ -334,9 +342,242 @@ test('a link that flips to a pipe blocks neither the workers nor the pages', asy
   expect(await app.setting('missing')).toBeUndefined();
 });
 
+/** The width in a PNG's header, which tells the pictures of these tests apart. */
+const widthOf = (file: string) => readFileSync(file).readUInt32BE(16);
+
+/** What another window gets for a cheap request, within the harness's patience. */
+async function otherWindowAnswers() {
+  const other = await app.hiddenWindow('screenshot_panel_all');
+  return other.page.evaluate((patience) => {
+    type Invoke = (name: string, args: object) => Promise<unknown>;
+    const { invoke } = (window as unknown as { korvo: { invoke: Invoke } }).korvo;
+    const unanswered = new Promise((resolve) => setTimeout(() => resolve(false), patience));
+    return Promise.race([invoke('store.get', { key: 'missing' }).then(() => true), unanswered]);
+  }, PATIENCE_MS);
+}
+
+test('a picture that flips to a pipe holds up neither the editor nor another window', async () => {
+  mkdirSync(app.path('gallery'), { recursive: true });
+  const picture = Picture.pattern(16, 16).write(app.path('gallery', 'plain.png'));
+  execFileSync('mkfifo', [app.path('gallery', 'pipe.png')]);
+  const race = app.path('gallery', 'race.png');
+  const flipper = flipLink(race, picture, app.path('gallery', 'pipe.png'));
+  let settled: boolean;
+  try {
+    await app.main.page.evaluate(
+      (race, saved, count) => {
+        type Invoke = (name: string, args: object) => Promise<unknown>;
+        const { invoke } = (window as unknown as { korvo: { invoke: Invoke } }).korvo;
+        // Saves that read the picture and then have nowhere to write, so that no toast comes of them.
+        const edits = Array.from({ length: count }, (_, round) =>
+          round % 4 === 3
+            ? invoke('edit_image_save_event', {
+                ...{ previewFilePath: race, screenshotFilePath: `${saved}/${round}.png` },
+                ...{ maskData: '', saveAsAutoSave: false, actionType: 'saveAs', filePath: '' },
+              })
+            : invoke('preview_edit_image_event', {
+                ...{ filePath: race, newFileName: `race-${round}.png`, operations: [] },
+              }),
+        );
+        Reflect.set(window, 'editsSettled', false);
+        Promise.allSettled(edits).then(() => Reflect.set(window, 'editsSettled', true));
+      },
+      race,
+      app.path('gallery', 'saved'),
+      4000,
+    );
+    settled = await until('the edits to be answered', () =>
+      app.main.page.evaluate(() => Reflect.get(window, 'editsSettled') as boolean),
+    ).catch(() => false);
+  } finally {
+    await flipper.stop();
+  }
+  expect({ settled, otherWindowAnswers: await otherWindowAnswers() }).toEqual({
+    settled: true,
+    otherWindowAnswers: true,
+  });
+});
+
+test('the file scheme serves the folders of the pages, and nothing beyond them', async () => {
+  writeFileSync(app.path('own.txt'), 'own');
+  const beside = join(app.path(), '..', 'beside.txt');
+  writeFileSync(beside, 'beside');
+  const secret = desktop.path('Elsewhere', 'secret.txt');
+  mkdirSync(desktop.path('Elsewhere'), { recursive: true });
+  writeFileSync(secret, 'secret');
+  symlinkSync(secret, app.path('leading-out.txt'));
+  // A file that the process holds open, outside its folders: the engine's own resources.
+  const heldOutside = readdirSync(`/proc/${app.process.pid}/fd`).find((fd) => {
+    const target = readlinkSync(`/proc/${app.process.pid}/fd/${fd}`);
+    return target.startsWith('/usr/') && statSync(target).isFile();
+  });
+  const read = (paths: string[]) =>
+    app.main.page.evaluate(
+      (addresses) =>
+        Promise.all(
+          addresses.map(
+            (address) =>
+              new Promise<string>((resolve) => {
+                const request = new XMLHttpRequest();
+                request.open('GET', address);
+                request.onloadend = () =>
+                  resolve(request.status === 200 ? request.responseText.slice(0, 20) : '');
+                request.send();
+              }),
+          ),
+        ),
+      paths.map((path) => `korvo-file://localhost${path}`),
+    );
+  const outside = [
+    '/etc/passwd',
+    secret,
+    app.path('leading-out.txt'),
+    `${app.path()}/../beside.txt`,
+    '/proc/self/environ',
+    '/proc/self/cmdline',
+    `/proc/self/fd/${heldOutside}`,
+  ];
+  expect(await read(outside)).toEqual(outside.map(() => ''));
+  expect(await read([app.path('own.txt')])).toEqual(['own']);
+});
+
+/** A table row: a command given `folder/photo.png` or a file beside it, and its `round`. */
+function pathRequests(folder: string, round: number): [string, object][] {
+  const photo = join(folder, 'photo.png');
+  const plain = app.path('swapping', 'plain.png');
+  const saved = app.path('swapping', 'saved');
+  const edit = { maskData: '', actionType: 'saveAs', saveAsAutoSave: true };
+  const crop = { monitorId: 'live', x: 0, y: 0, width: 8, height: 8, maskData: '' };
+  return [
+    [
+      'preview_edit_image_event',
+      { filePath: photo, newFileName: `read-${round}.png`, operations: [] },
+    ],
+    [
+      'edit_image_save_event',
+      {
+        ...edit,
+        previewFilePath: photo,
+        screenshotFilePath: `${saved}/a-${round}.png`,
+        filePath: `${saved}/b-${round}.png`,
+      },
+    ],
+    [
+      'edit_image_save_event',
+      {
+        ...edit,
+        previewFilePath: plain,
+        screenshotFilePath: join(folder, `c-${round}.png`),
+        filePath: `${saved}/d-${round}.png`,
+      },
+    ],
+    [
+      'screenshot_crop_event',
+      {
+        ...crop,
+        actionType: 'saveAs',
+        filePath: `${saved}/e-${round}.png`,
+        autoSavePath: join(folder, `f-${round}.png`),
+      },
+    ],
+    ['safe_remove_file', { filePath: join(folder, 'victim.png') }],
+    ['fs.exists', { path: join(folder, 'only-there.txt') }],
+  ];
+}
+
+/** What refers to a file but does not read it: the answer must be a refusal. */
+function handingRequests(folder: string): [string, object][] {
+  const photo = join(folder, 'photo.png');
+  return [
+    ['copy_file_to_clipboard', { path: photo }],
+    ['open_file_with_system', { filePath: photo }],
+    ['open_recording_edit_window', { format: 'mp4', realPath: photo }],
+    ['show_preview_window', { imgUrl: '', imageName: 'photo.png', mode: 'edit', realPath: photo }],
+    ['migrate_files_to_custom_path', { targetPath: folder }],
+  ];
+}
+
+test('a link laid under a path that a page names leads no command outside', async () => {
+  await app.set({ copy_auto_save: true });
+  const away = desktop.path('Away');
+  mkdirSync(away, { recursive: true });
+  Picture.pattern(24, 24, 1).write(join(away, 'photo.png'));
+  Picture.pattern(24, 24, 1).write(join(away, 'victim.png'));
+  writeFileSync(join(away, 'only-there.txt'), 'there');
+  const awayFiles = () =>
+    readdirSync(away)
+      .sort()
+      .map((name) => [name, statSync(join(away, name)).mtimeMs]);
+  const untouched = awayFiles();
+  mkdirSync(app.path('swapping', 'saved'), { recursive: true });
+  mkdirSync(app.path('swap'), { recursive: true });
+  Picture.pattern(16, 16, 2).write(app.path('swapping', 'plain.png'));
+  Picture.pattern(16, 16, 2).write(app.path('swap', 'photo.png'));
+  symlinkSync(away, app.path('away'));
+
+  const outcome = (name: string, args: object) =>
+    app.invoke(name, args).then(
+      (answer) => (answer as { status?: boolean })?.status ?? answer,
+      () => 'refused',
+    );
+  const handed = [];
+  for (const [name, args] of handingRequests(app.path('away')))
+    handed.push([name, await outcome(name, args)]);
+  const answers: [string, unknown][] = [];
+  const ask = ([name, args]: [string, object]) =>
+    outcome(name, args).then((answer): [string, unknown] => [name, answer]);
+  for (const request of pathRequests(app.path('away'), 0)) answers.push(await ask(request));
+  // A scroll screenshot saves in the gallery too, once its run has a picture.
+  const region = { screenId: 'all', x: 10, y: 10, width: 64, height: 64, scaleFactor: 1 };
+  await app.invoke('start_scroll_screenshot_event', region);
+  const scrollSave = { monitorId: '', actionType: 'copy', filePath: '' };
+  answers.push(
+    await ask([
+      'save_scroll_screenshot',
+      { ...scrollSave, autoSavePath: join(app.path('away'), 'scroll.png') },
+    ]),
+  );
+  await app.invoke('stop_scroll_screenshot_event');
+
+  const swapper = swapForLink(app.path('swap'), away);
+  try {
+    for (let round = 1; round <= 40; round++) {
+      answers.push(...(await Promise.all(pathRequests(app.path('swap'), round).map(ask))));
+    }
+  } finally {
+    await swapper.stop();
+  }
+  for (const label of await app.windowLabels())
+    if (/^(preview_window|video_crop_window_)/.test(label))
+      await app.invoke('close_panel', { label });
+
+  const readOutside = [
+    ...readdirSync(app.path('Previews'))
+      .filter((name) => name.startsWith('read-'))
+      .map((name) => app.path('Previews', name)),
+    ...readdirSync(app.path('swapping', 'saved')).map((name) =>
+      app.path('swapping', 'saved', name),
+    ),
+  ].filter((file) => widthOf(file) === 24);
+  expect({
+    handed,
+    readOutside,
+    existsOutside: answers.filter(([name, answer]) => name === 'fs.exists' && answer === true),
+    away: awayFiles(),
+  }).toEqual({
+    handed: handingRequests(away).map(([name]) => [
+      name,
+      name === 'open_file_with_system' ? false : 'refused',
+    ]),
+    readOutside: [],
+    existsOutside: [],
+    away: untouched,
+  });
+});
+
 /** A GIF of two frames of 655.35 s each: a few kilobytes that ffmpeg works on for long. */
 async function heldPictures(name: string, size: string) {
-  const gif = desktop.path(name);
+  const gif = app.path(name);
   await desktop.run(
     'ffmpeg',
     ...['-v', 'error', '-f', 'lavfi', '-i', `color=c=red:s=${size}:r=100/65535`],

@@ -111,7 +111,9 @@ test('a move that is killed half way is finished by the next start', async () =>
   const targetPath = folderOnAnotherFileSystem();
   const app = await launch(desktop, { store: { custom_screenshots_path: disk.folder } });
 
-  app.invoke('migrate_files_to_custom_path', { targetPath }).catch(() => {});
+  const settings = await openSettings(app);
+  await settings.click({ css: 'button', text: '更改' });
+  await answer('选择截图保存文件夹', 'Return', targetPath);
   await until('the first files', () => readdirSync(targetPath).length > 3, { interval: 1 });
   app.process.kill('SIGKILL');
   await app.stop();

@@ -276,8 +276,8 @@ test('a video that cannot be opened, or reversed, says so', async () => {
   await editor.click('关闭');
   await editor.gone();
 
-  writeFileSync(desktop.path('broken.mp4'), 'no video');
-  const realPath = desktop.path('broken.mp4');
+  const realPath = app.path('broken.mp4');
+  writeFileSync(realPath, 'no video');
   await app.invoke('open_recording_edit_window', { format: 'mp4', realPath });
   await (await app.window('video_crop_window_')).find('无法打开视频');
 });

@@ -50,9 +50,9 @@ Result<> move_file(const Path& source, const Path& target) {
   return copy_verified(source, target).and_then([&] { return remove_file(source); });
 }
 
-Result<> safe_remove_file(const Path& file) {
+Result<> safe_remove_file(const Path& file, Links links) {
   for (int attempt = 1;; ++attempt) {
-    const auto removed = remove_file(file);
+    const auto removed = remove_file(file, links);
     if (removed) return {};
     if (attempt == kRemoveAttempts) return fail("删除文件失败: {}", removed.error());
     std::this_thread::sleep_for(kRemovePause);

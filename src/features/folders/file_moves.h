@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files.h"
 #include "base/path.h"
 #include "base/result.h"
 
@@ -11,6 +12,6 @@ namespace korvo::folders {
 Result<> move_file(const Path& source, const Path& target);
 
 // Tries a few times, for a file that is still in use. One that is already gone counts as removed.
-Result<> safe_remove_file(const Path& file);
+Result<> safe_remove_file(const Path& file, Links links = Links::kFollowed);
 
 }  // namespace korvo::folders

@@ -86,11 +86,11 @@ Result<> remove_from_gallery(const GalleryLocation& gallery, const Path& file) {
       gallery.folder.empty() ? gallery.own_folders : std::vector<Path>{gallery.folder};
   places.push_back(gallery.thumbnails);
   const auto is_kept_in = [&](const Path& place) { return is_within(file, place); };
-  if (!path_exists(file) && std::ranges::none_of(places, is_kept_in)) {
+  if (!path_exists(file, Links::kRefused) && std::ranges::none_of(places, is_kept_in)) {
     return fail("删除文件失败: 文件已移到{}，请刷新后重试", gallery.folder);
   }
-  return safe_remove_file(file).and_then([&]() -> Result<> {
-    if (path_exists(file)) return fail("删除文件失败: 文件仍在");
+  return safe_remove_file(file, Links::kRefused).and_then([&]() -> Result<> {
+    if (path_exists(file, Links::kRefused)) return fail("删除文件失败: 文件仍在");
     return {};
   });
 }

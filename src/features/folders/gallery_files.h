@@ -38,7 +38,8 @@ Result<Pruning> prune_thumbnails(const GalleryLocation& gallery);
 
 // Removes a file, or a thumbnail, of the gallery. A file that is missing where the gallery keeps
 // none any more was moved away since it was listed, and is refused: the page would drop a file
-// that is still on the disk. One that is still there afterwards is a failure too.
+// that is still on the disk. One that is still there afterwards is a failure too. The file is a
+// page's, resolved, and no link on its way is followed.
 Result<> remove_from_gallery(const GalleryLocation& gallery, const Path& file);
 
 struct MoveProgress {

@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "shell/commands.h"
 #include "shell/dialogs.h"
+#include "shell/permissions.h"
 
 namespace korvo::folders {
 namespace {
@@ -22,10 +23,10 @@ Result<> open_folder(const Path& folder) {
       [](const std::string& error) { return "无法打开文件夹: " + error; });
 }
 
-Result<> open_file_with_system(const Path& file) {
-  // The opener would read a relative name as an option or an address.
-  if (!resolve(file) || !path_exists(file)) return fail("文件不存在");
-  const auto opened = platform::open_with_desktop(file.lexically_normal());
+Result<> open_file_with_system(const PathInScope& file) {
+  // Resolved, it is absolute: the opener would read a relative name as an option or an address.
+  if (!file.resolved || !path_exists(*file.resolved, Links::kRefused)) return fail("文件不存在");
+  const auto opened = platform::open_with_desktop(*file.resolved);
   if (opened) return {};
   log::error("打开文件失败: {}", opened.error());
   return fail("无法打开文件");
@@ -48,7 +49,11 @@ void SaveFolders::add_commands(Commands& commands) {
         [](Path folder) { return folder.string(); });
   });
   commands.async("migrate_files_to_custom_path", {"targetPath"},
-                 [this](Reply<bool> reply, Path target) { gallery_.move_to(target, reply); });
+                 [this](Reply<bool> reply, PathInScope target) {
+                   // A folder of the user's own choice is in the scope already.
+                   if (!target.resolved) return reply(fail(target.resolved.error()));
+                   gallery_.move_to(target.given, reply);
+                 });
   commands.async("reflash_screenshots", {},
                  [this](Reply<> reply) { gallery_.reflash_screenshots(reply); });
 
@@ -66,10 +71,12 @@ void SaveFolders::add_commands(Commands& commands) {
   commands.sync("open_manual_save_folder", {},
                 [this] { return folder_open_result(open_folder(manual_save_path())); });
   commands.sync("open_file_with_system", {"filePath"},
-                [](Path file) { return folder_open_result(open_file_with_system(file)); });
+                [](PathInScope file) { return folder_open_result(open_file_with_system(file)); });
 
-  commands.async("safe_remove_file", {"filePath"},
-                 [this](Reply<bool> reply, Path file) { gallery_.remove(file, reply); });
+  commands.async("safe_remove_file", {"filePath"}, [this](Reply<bool> reply, PathInScope file) {
+    if (!file.resolved) return reply(fail("删除文件失败: {}", file.resolved.error()));
+    gallery_.remove(*file.resolved, reply);
+  });
 }
 
 Path SaveFolders::manual_save_path() const {

@@ -17,9 +17,9 @@ class ImageEdit {
 
  private:
   struct SaveRequest {
-    Path working_copy;
+    PathInScope working_copy;
     // The original when it is replaced; with "save as", the new file of the gallery.
-    Path gallery_file;
+    PathInScope gallery_file;
     bool also_in_gallery;
     std::string action;
     PathInScope chosen_file;

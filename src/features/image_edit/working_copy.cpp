@@ -28,7 +28,7 @@ constexpr Operation kOperations[] = {
 Result<Path> make_working_copy(const Path& source, const std::vector<std::string>& operations,
                                const Path& previews, const std::string& name) {
   if (!is_bare_name(name)) return fail("图片保存失败: 文件名无效");
-  auto image = imaging::load(source);
+  auto image = imaging::load(source, Links::kRefused);
   if (!image) return fail("图片打开失败");
 
   for (const std::string& wanted : operations) {
@@ -45,7 +45,7 @@ Result<Path> make_working_copy(const Path& source, const std::vector<std::string
 }
 
 Result<Image> merge_drawing(const Path& working_copy, std::string_view mask_data) {
-  auto image = imaging::load(working_copy);
+  auto image = imaging::load(working_copy, Links::kRefused);
   if (!image) return fail("预览图片打开失败");
   if (mask_data.empty()) return image;
 
@@ -58,7 +58,7 @@ Result<Image> merge_drawing(const Path& working_copy, std::string_view mask_data
 void discard_working_copy(const Path& working_copy, const Path& previews) {
   if (!is_within(working_copy, previews)) return;
   // The edit is saved all the same, and the folder is emptied at the next start.
-  if (auto removed = remove_file(working_copy); !removed)
+  if (auto removed = remove_file(working_copy, Links::kRefused); !removed)
     log::warn("[edit_image_save_event] 删除预览图片失败: {}", removed.error());
 }
 

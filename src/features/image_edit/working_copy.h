@@ -13,7 +13,8 @@
 namespace korvo::image_edit {
 
 // Writes `source`, turned and mirrored by `operations` in their order, as `name` in `previews`.
-// Unknown operations are skipped.
+// Unknown operations are skipped. The paths that a page named are resolved, and their links
+// refused.
 Result<Path> make_working_copy(const Path& source, const std::vector<std::string>& operations,
                                const Path& previews, const std::string& name);
 

@@ -4,6 +4,7 @@
 
 #include "features/pin/pins.h"
 #include "shell/commands.h"
+#include "shell/permissions.h"
 
 namespace korvo::preview {
 namespace {
@@ -21,8 +22,11 @@ Json payload_of(const PreviewData& data) {
 void Preview::add_commands(Commands& commands) {
   commands.sync("show_preview_window", {"imgUrl", "imageName", "mode", "fromPin", "realPath"},
                 [this](std::string url, std::string name, std::string mode,
-                       std::optional<bool> from_pin, Path path) {
-                  show_preview_window({url, name, mode, from_pin, path.string()});
+                       std::optional<bool> from_pin, PathInScope file) -> Result<> {
+                  // The editor reads and writes beside it.
+                  if (!file.resolved) return fail("打开预览失败: {}", file.resolved.error());
+                  show_preview_window({url, name, mode, from_pin, file.given.string()});
+                  return {};
                 });
   commands.sync("show_other_image", {"opType", "imageUrl"},
                 [this](std::string direction, std::string url) {

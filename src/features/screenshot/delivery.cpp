@@ -27,18 +27,31 @@ Result<> encode_for_clipboard(const Picture& picture) {
   return {};
 }
 
+Result<> write(const Picture& picture, const Delivery::Target& file) {
+  return file.path.and_then([&](const Path& path) { return picture.save(path, file.links); });
+}
+
 // The pages keep the manual save folder in the settings, so it counts even before it joins the
-// scope; a file there is written as named.
-Result<> write_chosen_file(const Picture& picture, const PathInScope& file,
-                           const Path& manual_folder) {
-  if (file.resolved) return picture.save(*file.resolved, Links::kRefused);
-  if (!manual_folder.empty() && is_within(file.given, manual_folder)) {
-    return picture.save(file.given);
-  }
-  return fail(file.resolved.error());
+// scope, and is checked in the same way.
+Delivery::Target chosen_file(const PathInScope& file, const Path& manual_folder) {
+  Delivery::Target target = Delivery::Target::named(file);
+  if (target.path || manual_folder.empty()) return target;
+  FileScope manual;
+  manual.allow_folder_in_fs_scope(manual_folder);
+  if (auto in_manual_folder = manual.check(file.given)) target.path = std::move(in_manual_folder);
+  return target;
 }
 
 }  // namespace
+
+Delivery::Target Delivery::Target::named(const PathInScope& file) {
+  return {file.given, file.resolved, Links::kRefused};
+}
+
+// Its folder may be reached through links of the user's own, and the file is written in it.
+Delivery::Target Delivery::Target::own(Path file) {
+  return {file, file, Links::kFollowed};
+}
 
 Delivery::Delivery(Context& context)
     : Delivery({context.folders, context.tasks, context.store, context.clipboard, context.messages,
@@ -46,15 +59,15 @@ Delivery::Delivery(Context& context)
                   context.registry.emit_to(kMainWindow, "file_saved", file_name);
                 }}) {}
 
-void Delivery::copy(Picture picture, Path auto_save_path, Reply<> done) {
+void Delivery::copy(Picture picture, Target auto_save, Reply<> done) {
   log::info("[copy_image] 正在复制图片到剪贴板，图片尺寸: {}x{}", picture.size().width,
             picture.size().height);
   const auto after_copy = [=, this](Result<> copied) {
     if (!copied) return done(copied);
     services_.messages.success("已复制到剪贴板");
-    if (auto_save_path.empty() || !keeps_every_picture()) return done({});
-    log::info("[crop_image] 已开启自动保存，正在保存图片到: {}", auto_save_path);
-    save_in_gallery(picture, auto_save_path, [this, done](Result<> saved) {
+    if (auto_save.is_none() || !keeps_every_picture()) return done({});
+    log::info("[crop_image] 已开启自动保存，正在保存图片到: {}", auto_save.given);
+    save_in_gallery(picture, auto_save, [this, done](Result<> saved) {
       if (!saved) services_.messages.error("保存失败");
       done({});
     });
@@ -87,25 +100,26 @@ void Delivery::write_clipboard_with_retry(Picture picture, int attempt, Reply<> 
   });
 }
 
-void Delivery::save_in_gallery(Picture picture, Path file, Reply<> done) {
-  const Path thumbnail = services_.folders.thumbnails() / file.filename();
-  const auto write = [picture, file, thumbnail]() -> Result<> {
-    return picture.save(file).and_then([&] {
-      log::info("[save_image] 图片保存成功: {}", file);
+void Delivery::save_in_gallery(Picture picture, Target file, Reply<> done) {
+  const Path thumbnail = services_.folders.thumbnails() / file.given.filename();
+  const auto write_both = [picture, file, thumbnail]() -> Result<> {
+    return write(picture, file).and_then([&] {
+      log::info("[save_image] 图片保存成功: {}", file.given);
       log::info("[save_image] 正在生成缩略图");
       return write_thumbnail(picture.rows(), thumbnail);
     });
   };
-  save(std::move(picture), write, std::move(file), /*in_gallery=*/true, std::move(done));
+  save(std::move(picture), write_both, file.given, /*in_gallery=*/true, std::move(done));
 }
 
-void Delivery::save_as(Picture picture, PathInScope file, Reply<> done) {
-  const auto write = [picture, file, manual_folder = services_.store.text("manual_save_path")] {
-    return write_chosen_file(picture, file, manual_folder).map([&] {
+void Delivery::save_as(Picture picture, const PathInScope& file, Reply<> done) {
+  const auto write_chosen = [picture, file,
+                             manual_folder = services_.store.text("manual_save_path")] {
+    return write(picture, chosen_file(file, manual_folder)).map([&] {
       log::info("[save_image] 图片保存成功: {}", file.given);
     });
   };
-  save(std::move(picture), write, file.given, /*in_gallery=*/false, std::move(done));
+  save(std::move(picture), write_chosen, file.given, /*in_gallery=*/false, std::move(done));
 }
 
 void Delivery::save(Picture picture, std::function<Result<>()> write, Path file, bool in_gallery,
@@ -131,7 +145,7 @@ void Delivery::save(Picture picture, std::function<Result<>()> write, Path file,
       announce);
 }
 
-void Delivery::auto_save(Picture picture, Path file, Reply<> done) {
+void Delivery::auto_save(Picture picture, Target file, Reply<> done) {
   if (!keeps_every_picture()) return done({});
   save_in_gallery(std::move(picture), std::move(file), [done](Result<> saved) {
     if (!saved) log::error("[handle_auto_save] 自动保存图片失败: {}", saved.error());
@@ -139,10 +153,10 @@ void Delivery::auto_save(Picture picture, Path file, Reply<> done) {
   });
 }
 
-Path Delivery::new_gallery_file() const {
+Delivery::Target Delivery::new_gallery_file() const {
   const Path chosen = services_.store.text("custom_screenshots_path");
-  return (chosen.empty() ? services_.folders.screenshots() : chosen) /
-         fmt::format("{}.png", unique_timestamp_ms());
+  return Target::own((chosen.empty() ? services_.folders.screenshots() : chosen) /
+                     fmt::format("{}.png", unique_timestamp_ms()));
 }
 
 bool Delivery::keeps_every_picture() const {

@@ -92,20 +92,22 @@ void RegionActions::deliver(const imaging::Picture& picture, PhysicalPoint place
     reply({});
   };
   if (order.action == kCopy) {
-    delivery_.copy(picture, order.auto_save_path, [=](Result<> copied) {
+    delivery_.copy(picture, Delivery::Target::named(order.auto_save_path), [=](Result<> copied) {
       log_outcome("复制图片到剪贴板", copied);
       end(copied);
     });
   } else if (order.action == kSaveAs) {
     delivery_.save_as(picture, order.file, [=, this](Result<> saved) {
       log_outcome("保存图片", saved);
-      delivery_.auto_save(picture, order.auto_save_path, [=](Result<>) { end(saved); });
+      delivery_.auto_save(picture, Delivery::Target::named(order.auto_save_path),
+                          [=](Result<>) { end(saved); });
     });
   } else if (order.action == kPin) {
     // The pin's page prefers the gallery file, so that must be there first.
-    delivery_.auto_save(picture, order.auto_save_path, [=, this](Result<>) {
-      pins_.pin_screenshot(picture, place, order.auto_save_path, end);
-    });
+    delivery_.auto_save(picture, Delivery::Target::named(order.auto_save_path),
+                        [=, this](Result<>) {
+                          pins_.pin_screenshot(picture, place, order.auto_save_path.given, end);
+                        });
   } else {
     reply({});
   }
@@ -125,7 +127,7 @@ void RegionActions::add_commands(Commands& commands) {
       {"monitorId", "x", "y", "width", "height", "maskData", "actionType", "filePath",
        "autoSavePath"},
       [this](Reply<> reply, std::string monitor_id, Pixels x, Pixels y, Pixels width, Pixels height,
-             std::string mask, std::string action, PathInScope file, Path auto_save_path) {
+             std::string mask, std::string action, PathInScope file, PathInScope auto_save_path) {
         when_shown_as_is(monitor_id, to_rect(x, y, width, height), [=, this] {
           finish(locate(monitor_id, to_rect(x, y, width, height)), mask,
                  {action, file, auto_save_path}, reply);

@@ -31,7 +31,7 @@ class RegionActions {
   struct Order {
     std::string action;
     PathInScope file;
-    Path auto_save_path;
+    PathInScope auto_save_path;
   };
 
   Region locate(const std::string& monitor_id, PhysicalRect area) const;

@@ -91,7 +91,7 @@ void ScrollScreenshot::add_commands(Commands& commands) {
   });
   commands.async("save_scroll_screenshot", {"monitorId", "actionType", "filePath", "autoSavePath"},
                  [this](Reply<> reply, std::string monitor_id, std::string action, PathInScope file,
-                        Path auto_save_file) {
+                        PathInScope auto_save_file) {
                    save_scroll_screenshot({monitor_id, action, file, auto_save_file}, reply);
                  });
 }
@@ -277,11 +277,12 @@ void ScrollScreenshot::save_scroll_screenshot(const SaveRequest& request, const 
 
 void ScrollScreenshot::deliver(const imaging::Picture& picture, const SaveRequest& request,
                                const Reply<>& reply) {
-  if (request.action == "copy") return delivery_.copy(picture, request.auto_save_file, reply);
+  const auto auto_save = screenshot::Delivery::Target::named(request.auto_save_file);
+  if (request.action == "copy") return delivery_.copy(picture, auto_save, reply);
 
   delivery_.save_as(picture, request.file, [=, this](Result<> saved) {
     // The gallery gets its copy even when the user's own file could not be written.
-    delivery_.auto_save(picture, request.auto_save_file, [=](const Result<>&) { reply(saved); });
+    delivery_.auto_save(picture, auto_save, [=](const Result<>&) { reply(saved); });
   });
 }
 

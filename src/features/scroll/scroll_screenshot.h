@@ -36,7 +36,7 @@ class ScrollScreenshot {
     std::string monitor_id;
     std::string action;
     PathInScope file;
-    Path auto_save_file;
+    PathInScope auto_save_file;
   };
 
   void start_scroll_listener(PhysicalRect selection, Reply<> reply);

@@ -14,6 +14,7 @@
 #include "features/video_export/variants.h"
 #include "ffmpeg/sidecar.h"
 #include "shell/commands.h"
+#include "shell/permissions.h"
 #include "windows/context.h"
 
 namespace korvo::video_export {
@@ -41,22 +42,28 @@ VideoExport::VideoExport(Context& context, ffmpeg::Sidecar& sidecar)
     : context_(context), sidecar_(sidecar) {}
 
 void VideoExport::add_commands(Commands& commands) {
-  commands.sync("copy_file_to_clipboard", {"path"},
-                [this](Path path) { return copy_file_to_clipboard(context_, path); });
-  commands.sync(
-      "open_recording_edit_window", {"format", "realPath"},
-      [this](std::string format, Path saved) { open_recording_edit_window(format, saved); });
+  // Another program reads the file in the end, and what the clipboard names is the resolved path.
+  commands.sync("copy_file_to_clipboard", {"path"}, [this](PathInScope file) -> Result<> {
+    if (!file.resolved) return fail("复制文件到剪贴板失败: {}", file.resolved.error());
+    return copy_file_to_clipboard(context_, *file.resolved);
+  });
+  commands.sync("open_recording_edit_window", {"format", "realPath"},
+                [this](std::string format, PathInScope saved) -> Result<> {
+                  if (!saved.resolved) return fail("打开编辑窗口失败: {}", saved.resolved.error());
+                  open_recording_edit_window(format, *saved.resolved);
+                  return {};
+                });
   commands.async("generate_video_play_order", {"outputPath", "playOrder"},
-                 [this](Reply<> reply, const Caller& caller, Path folder, PlayOrder order) {
+                 [this](Reply<> reply, const Caller& caller, PathInScope folder, PlayOrder order) {
                    generate_video_play_order(caller, folder, order, reply);
                  });
   commands.async("edited_recording_event",
                  {"actionType", "format", "startTime", "endTime", "outputPath", "cropAdjusted",
                   "playOrder", "speed", "loopCount", "isInfiniteLoop", "resolution", "overlay"},
                  [this](Reply<> reply, std::string action, std::string format, float start,
-                        float end, Path folder, bool crop_adjusted, PlayOrder order, float speed,
-                        std::uint32_t loop_count, bool is_infinite_loop, std::string resolution,
-                        std::vector<Overlay> overlays) {
+                        float end, PathInScope folder, bool crop_adjusted, PlayOrder order,
+                        float speed, std::uint32_t loop_count, bool is_infinite_loop,
+                        std::string resolution, std::vector<Overlay> overlays) {
                    edited_recording_event(
                        action, folder,
                        {format, Seconds(start), Seconds(end), crop_adjusted, order, speed,
@@ -94,7 +101,7 @@ void VideoExport::open_recording_edit_window(const std::string& format, const Pa
   });
 }
 
-void VideoExport::generate_video_play_order(const Caller& caller, const Path& named_folder,
+void VideoExport::generate_video_play_order(const Caller& caller, const PathInScope& named_folder,
                                             PlayOrder order, const Reply<>& reply) {
   if (order == PlayOrder::kNormal) return reply({});
   // A variant is only for the editor that shows it, and ends with that editor.
@@ -107,9 +114,9 @@ void VideoExport::generate_video_play_order(const Caller& caller, const Path& na
       release(*folder, reply));
 }
 
-void VideoExport::edited_recording_event(const std::string& action, const Path& named_folder,
+void VideoExport::edited_recording_event(const std::string& action, const PathInScope& named_folder,
                                          Edit edit, const Reply<>& reply) {
-  log_request(action, named_folder, edit);
+  log_request(action, named_folder.given, edit);
   if (action != "copy" && action != "export") {
     log::error("未知的操作类型: {}", action);
     return reply(fail("未知的操作类型: {}", action));
@@ -140,8 +147,9 @@ void VideoExport::edited_recording_event(const std::string& action, const Path& 
   });
 }
 
-Result<Path> VideoExport::claim(const Path& named_folder) {
-  auto folder = find_recording_folder(context_.folders.recordings(), named_folder);
+Result<Path> VideoExport::claim(const PathInScope& named_folder) {
+  if (!named_folder.resolved) return fail("不是录屏目录: {}", named_folder.given);
+  auto folder = find_recording_folder(context_.folders.recordings(), *named_folder.resolved);
   if (folder && !busy_folders_.insert(*folder).second) return fail("该视频正在处理中");
   return folder;
 }

@@ -10,6 +10,7 @@ namespace korvo {
 class Commands;
 struct Caller;
 struct Context;
+struct PathInScope;
 namespace ffmpeg {
 class Sidecar;
 }
@@ -29,13 +30,13 @@ class VideoExport {
 
  private:
   void open_recording_edit_window(const std::string& format, const Path& saved);
-  void generate_video_play_order(const Caller& caller, const Path& named_folder, PlayOrder order,
-                                 const Reply<>& reply);
-  void edited_recording_event(const std::string& action, const Path& named_folder, Edit edit,
+  void generate_video_play_order(const Caller& caller, const PathInScope& named_folder,
+                                 PlayOrder order, const Reply<>& reply);
+  void edited_recording_event(const std::string& action, const PathInScope& named_folder, Edit edit,
                               const Reply<>& reply);
 
   // The recording folder that a page names, kept from all other work until `release` replies.
-  Result<Path> claim(const Path& named_folder);
+  Result<Path> claim(const PathInScope& named_folder);
   Reply<> release(const Path& folder, const Reply<>& reply);
 
   Order order_for(const Path& folder, Edit edit) const;

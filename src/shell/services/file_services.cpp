@@ -51,7 +51,8 @@ void add_file_services(Commands& commands, Clipboard& clipboard, Tasks& tasks) {
   };
 
   commands.async("fs.exists", {"path"}, [=](Reply<bool> reply, PathInScope path) {
-    in_scope(reply, path, [](const Path& file) { return Result<bool>(path_exists(file)); });
+    in_scope(reply, path,
+             [](const Path& file) { return Result<bool>(path_exists(file, kChecked)); });
   });
   commands.async("fs.read_dir", {"path"}, [=](Reply<Json> reply, PathInScope path) {
     in_scope(reply, path, describe_folder);

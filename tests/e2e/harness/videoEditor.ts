@@ -1,3 +1,5 @@
+import { copyFileSync, mkdirSync } from 'node:fs';
+import { basename, dirname } from 'node:path';
 import type { App } from './app';
 import type { Desktop } from './desktop';
 import { decodeFrames } from './media';
@@ -54,10 +56,16 @@ export async function firstFrame(desktop: Desktop, video: string): Promise<Pictu
 
 /**
  * Opens a saved video as the gallery does, and waits until it can be exported: for a long video
- * on a busy machine, longer than for most things.
+ * on a busy machine, longer than for most things. The gallery opens only files among the
+ * application's folders, so that a video from elsewhere is copied there first, with its name.
  */
-export async function openEditor(app: App, realPath: string, patienceMs?: number) {
+export async function openEditor(app: App, video: string, patienceMs?: number) {
   await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+  const realPath = app.path('Opened', basename(video));
+  // As the application sees it, which may be behind mounts of its own.
+  const seen = `/proc/${app.process.pid}/root${realPath}`;
+  mkdirSync(dirname(seen), { recursive: true });
+  copyFileSync(video, seen);
   // An editor that a test before closed may still be on its way off the screen.
   const earlier = new Set(await app.windowLabels());
   await app.invoke('open_recording_edit_window', { format: realPath.slice(-3), realPath });

@@ -40,5 +40,17 @@ TEST(Files, IsWithinLooksThroughDotsAndLinks) {
   }
 }
 
+TEST(Files, WithLinksRefusedNothingBehindOneExists) {
+  const ScratchFolder scratch;
+  ASSERT_TRUE(make_folder(scratch / "there") && replace_file(scratch / "there/a", "a"));
+  std::filesystem::create_directory_symlink(scratch / "there", scratch / "link");
+
+  EXPECT_TRUE(path_exists(scratch / "there/a", Links::kRefused));
+  EXPECT_FALSE(path_exists(scratch / "link/a", Links::kRefused));
+  EXPECT_FALSE(path_exists(scratch / "there/b", Links::kRefused));
+  EXPECT_FALSE(path_exists("there/a", Links::kRefused));
+  EXPECT_TRUE(path_exists(scratch / "link/a"));
+}
+
 }  // namespace
 }  // namespace korvo

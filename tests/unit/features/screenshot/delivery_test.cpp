@@ -53,7 +53,8 @@ class DeliveryTest : public testing::Test {
   }
 
   Result<> copy(const Path& auto_save_path) {
-    return wait_for([&](Reply<> done) { delivery.copy(image, auto_save_path, done); });
+    return wait_for(
+        [&](Reply<> done) { delivery.copy(image, Delivery::Target::own(auto_save_path), done); });
   }
 
   Result<> save_as(imaging::SharedImage what, const Path& file) {
