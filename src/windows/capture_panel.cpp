@@ -94,8 +94,16 @@ void CapturePanel::show_fullscreen_panel() {
   tasks_.after(kRefocusDelay, [this] { window().focus(); });
 }
 
+void CapturePanel::step_aside() {
+  log::info("[hide_fullscreen_panel] {} 让开", type_);
+  stepped_aside_ = true;
+  window().emit(type_ + "_clear");
+  if (window().is_visible()) leave();
+}
+
 void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
   log::info("[hide_fullscreen_panel] {}", type_);
+  stepped_aside_ = false;
   window().emit(type_ + "_clear");
   restore_main_window(may_show_main);
   if (window().is_visible()) {
