@@ -127,6 +127,10 @@ void CapturePanel::leave() {
              [this, leaving](const Result<>& emptied) {
                if (leaving != leaving_) return;
                if (!emptied) log::warn("[hide_fullscreen_panel] {}: {}", type_, emptied.error());
+               // A take waits for it to go, and a panel kept a pixel large while hidden comes back
+               // at another size, with a picture drawn anew.
+               if (stepped_aside_ && hidden_size_ == HiddenSize::kOnePixel)
+                 return go_off_screen(leaving);
                window().after_frames(kFramesAfterEmptied,
                                      [this, leaving] { go_off_screen(leaving); });
                tasks_.after(kMostFrameWait, [this, leaving] { go_off_screen(leaving); });
