@@ -94,8 +94,16 @@ void CapturePanel::show_fullscreen_panel() {
   tasks_.after(kRefocusDelay, [this] { window().focus(); });
 }
 
+void CapturePanel::step_aside() {
+  log::info("[hide_fullscreen_panel] {} 让开", type_);
+  stepped_aside_ = true;
+  window().emit(type_ + "_clear");
+  if (window().is_visible()) leave();
+}
+
 void CapturePanel::hide_fullscreen_panel(bool may_show_main) {
   log::info("[hide_fullscreen_panel] {}", type_);
+  stepped_aside_ = false;
   window().emit(type_ + "_clear");
   restore_main_window(may_show_main);
   if (window().is_visible()) {
@@ -119,6 +127,10 @@ void CapturePanel::leave() {
              [this, leaving](const Result<>& emptied) {
                if (leaving != leaving_) return;
                if (!emptied) log::warn("[hide_fullscreen_panel] {}: {}", type_, emptied.error());
+               // A take waits for it to go, and a panel kept a pixel large while hidden comes back
+               // at another size, with a picture drawn anew.
+               if (stepped_aside_ && hidden_size_ == HiddenSize::kOnePixel)
+                 return go_off_screen(leaving);
                window().after_frames(kFramesAfterEmptied,
                                      [this, leaving] { go_off_screen(leaving); });
                tasks_.after(kMostFrameWait, [this, leaving] { go_off_screen(leaving); });

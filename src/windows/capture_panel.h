@@ -32,8 +32,8 @@ class CapturePanel {
 
   // Whether the page is ready for a capture.
   bool is_loaded() const { return loaded_; }
-  // Whether it is shown for a capture: not while it leaves the screen.
-  bool is_open() const { return !leaving_ && window().is_visible(); }
+  // Whether it is shown for a capture: not while it leaves the screen, unless it stepped aside.
+  bool is_open() const { return stepped_aside_ || (!leaving_ && window().is_visible()); }
   // Whether it was asked to hide and is still on the screen.
   bool is_leaving() const { return leaving_ != nullptr; }
 
@@ -48,6 +48,11 @@ class CapturePanel {
   // Clears it and has it leave the screen, and brings back a main window that was hidden for the
   // capture.
   void hide_fullscreen_panel(bool may_show_main = true);
+
+  // Clears it and has it leave the screen while the capture goes on, as it still counts as open
+  // until `hide_fullscreen_panel`. A compositor shades what lies beneath a window of ours, the
+  // part that it leaves see-through included, with its shadow or as it dims an inactive window.
+  void step_aside();
 
   // For a capture that ends before the panel was shown.
   void restore_main_window(bool may_show_main = true);
@@ -83,6 +88,7 @@ class CapturePanel {
   Store& store_;
   Tasks& tasks_;
   bool loaded_ = false;
+  bool stepped_aside_ = false;
   std::vector<std::function<void()>> hide_handlers_;
   // Set from the request to hide until the screen no longer shows the panel. The steps of a
   // leaving that was called off find another here, or none.

@@ -14,6 +14,7 @@ import {
   startScreenshot,
   until,
 } from './harness';
+import { FOCUSED, openFocusRing } from './harness/focusRing';
 
 const desktop = await startDesktop({ sound: false });
 const gallery = desktop.path('gallery');
@@ -70,6 +71,25 @@ test('Enter copies the pixels of the moment of the key press, and keeps them in 
   await app.toast('已复制到剪贴板');
   const name = await until('the thumbnail', () => pictures(app.path('Thumbnails'))[0]);
   expect(Picture.read(join(gallery, name)).differences(wallpaper.crop(region))).toBe(0);
+});
+
+test('a window that has the focus at the key press is taken as it was drawn then', async () => {
+  const title = 'has the focus';
+  const ring = await openFocusRing(desktop, title, { x: 700, y: 300, width: 300, height: 200 });
+  onTestFinished(() => ring.stop());
+  const { bounds } = await desktop.windowTitled(title);
+  await until(
+    'the window to show that it has the focus',
+    async () => `${await desktop.screen.colourAt(bounds)}` === `${FOCUSED}`,
+  );
+  const asPressed = await desktop.screen.capture(bounds);
+
+  // Held until the desktop is frozen, longer than a hand holds it.
+  const panel = await app.hiddenWindow('screenshot_panel_all');
+  await desktop.holding('alt+z', () => panel.find({ css: '.screenshots-background-image' }));
+  await panel.focused();
+  await selectRegion(panel, desktop, bounds);
+  await expectCopy(panel, asPressed);
 });
 
 test('a capture never flashes the one before it', async () => {

@@ -11,6 +11,9 @@ import {
   startScreenshot,
   until,
 } from './harness';
+import { decodeFrames } from './harness/media';
+import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
+import { openStage, showStage, stageColourOf } from './harness/stage';
 
 test.each<[string, DesktopOptions, Rect]>([
   ['across two monitors', { monitors: 2 }, { x: 1701, y: 403, width: 500, height: 301 }],
@@ -75,4 +78,32 @@ test('in a Wayland session screenshots and recordings are refused with the reaso
     monitorIds: '',
   });
   await app.toast('长截图失败: 不支持 Wayland 会话');
+});
+
+test('a monitor plugged in while running is captured and recorded from the next shortcut on, and unplugged is left out', async () => {
+  const desktop = await startDesktop({ room: '3200x1080', sound: false });
+  const app = await launch(desktop, { args: ['--autostart'] });
+  const captureIsExact = async (region: Rect) => {
+    const { width, height } = desktop.screen.bounds;
+    const wallpaper = Picture.pattern(width, height);
+    await desktop.paint(wallpaper);
+    const panel = await startScreenshot(app, desktop);
+    await selectRegion(panel, desktop, region);
+    const copied = await copiedBy(desktop, () => desktop.press('ctrl+c'));
+    expect(copied.differences(wallpaper.crop(region))).toBe(0);
+    await panel.gone();
+  };
+
+  await desktop.plugMonitor('M1', { x: 1920, y: 0, width: 1280, height: 1024 });
+  await captureIsExact({ x: 2101, y: 303, width: 400, height: 301 });
+  const recorded = { x: 2101, y: 303, width: 320, height: 240 };
+  const stage = await openStage(desktop, { x: 2000, y: 200, width: 600, height: 500 });
+  await showStage(desktop, stage, 'green', recorded);
+  const bar = await beginRecording(app, await chooseRecordingRegion(app, desktop, recorded));
+  const { video, width, height } = await endRecording(app, bar);
+  expect({ width, height }).toEqual({ width: 320, height: 240 });
+  expect(new Set((await decodeFrames(video)).map(stageColourOf))).toEqual(new Set(['green']));
+
+  await desktop.plugMonitor('M1', undefined);
+  await captureIsExact({ x: 301, y: 303, width: 400, height: 301 });
 });

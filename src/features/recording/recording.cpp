@@ -146,7 +146,8 @@ void Recording::decide_take_start() {
       [](Result<>) {});
 }
 
-// The report cut the region out of the panel, which takes the countdown off the screen there.
+// The report cut the region out of the panel, or had the panel leave the screen, which takes the
+// countdown off the screen there.
 void Recording::await_off_screen() {
   active_->countdown_end.awaiting_off_screen = true;
   context_.panels.recording.when_off_screen(
@@ -212,9 +213,14 @@ Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect select
     return fail(kNoRecording);
   }
   panel.window().set_ignore_cursor_events(true);
-  // Without a compositor the clear middle of the panel would hide the region; with one, the hole
-  // takes the countdown off the screen there as soon as the report comes.
-  panel.window().cut_out(selection);
+  // Without a compositor the clear middle of the panel would hide the region, and the hole takes
+  // the countdown off the screen there as soon as the report comes. A compositor would shade the
+  // region through the hole, so there the panel leaves the screen, the countdown with it.
+  if (context_.display.has_compositor()) {
+    panel.step_aside();
+  } else {
+    panel.window().cut_out(selection);
+  }
   open_recorder_bar(selection);
 
   CountdownEnd& end = active_->countdown_end;

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSettings>
@@ -46,9 +47,13 @@ class DesktopAppearance final : public QObject, public Appearance {
     auto question = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalSettings, "Read");
     auto* call = new QDBusPendingCallWatcher(bus.asyncCall(question << kGroup << kKey), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [this, call] {
+      call->deleteLater();
       const QDBusPendingReply<QDBusVariant> answer = *call;
       if (answer.isValid()) take_scheme(answer.value());
     });
+    // The slot is found by the names of its types, which are known only once registered: until
+    // something else has, the connection would fail.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(kPortal, kPortalPath, kPortalSettings, "SettingChanged", {kGroup, kKey}, {}, this,
                 SLOT(take_setting(QString, QString, QDBusVariant)));
   }
@@ -62,17 +67,22 @@ class DesktopAppearance final : public QObject, public Appearance {
 
  private:
   void take_scheme(const QDBusVariant& wrapped) {
+    // Read answers with the value in a variant of its own, the signal without.
     QVariant value = wrapped.variant();
-    if (value.canConvert<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+      value = value.value<QDBusVariant>().variant();
     portal_scheme_ = value.toInt();
     update();
   }
 
   bool read() {
-    // A file that is replaced by renaming drops out of the watch.
-    for (const QString& path : {gtk_settings_, QFileInfo(gtk_settings_).path()}) {
-      if (QFileInfo::exists(path)) watcher_.addPath(path);
-    }
+    // A file that is replaced by renaming drops out of the watch, and one whose folder is not there
+    // yet is seen coming from the nearest folder that is.
+    if (QFileInfo::exists(gtk_settings_)) watcher_.addPath(gtk_settings_);
+    QString folder = QFileInfo(gtk_settings_).path();
+    while (!QFileInfo::exists(folder) && folder != QDir::rootPath())
+      folder = QFileInfo(folder).path();
+    watcher_.addPath(folder);
     return portal_scheme_ == kNoPreference ? gtk_prefers_dark(gtk_settings_)
                                            : portal_scheme_ == kDark;
   }

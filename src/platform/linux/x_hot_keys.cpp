@@ -113,14 +113,20 @@ class XHotKeys final : public HotKeys {
   }
 
   void pressed(const xcb_key_press_event_t& key) {
-    // A key that is held down repeats as a release and a press at the same instant.
-    if (key.detail == last_release_.detail && key.time == last_release_.time) return;
     const std::uint16_t modifiers = key.state & modifier_mask({true, true, true, true});
     const auto grab = std::ranges::find_if(grabs_, [&](const Grab& each) {
       return each.keycode == key.detail && modifier_mask(each.hot_key) == modifiers;
     });
+    if (grab == grabs_.end()) return;
+    // The press made the grab take the whole keyboard, which the focused window takes for a loss
+    // of the focus, and may draw itself so for as long as the key is held: in a screenshot, say.
+    // Let go at once, before anything of ours looks at the screen.
+    xcb_ungrab_keyboard(x_.get(), key.time);
+    xcb_flush(x_.get());
+    // A key that is held down repeats as a release and a press at the same instant.
+    if (key.detail == last_release_.detail && key.time == last_release_.time) return;
     // A copy, because the handler may change the grabs.
-    if (grab != grabs_.end()) std::function(grab->on_press)();
+    std::function(grab->on_press)();
   }
 
   // Another keyboard layout puts the letters on other keys.

@@ -4,7 +4,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
-import type { Point } from './geometry';
+import type { Point, Rect } from './geometry';
 import { Picture } from './picture';
 import { end } from './process';
 import { own } from './resources';
@@ -16,12 +16,17 @@ export interface DesktopOptions {
   size?: `${number}x${number}`;
   monitors?: number;
   scale?: number;
+  /** The size of the screen, with room for monitors plugged in later: by default, theirs. */
+  room?: `${number}x${number}`;
   dark?: boolean;
-  compositor?: boolean;
+  /** True is picom as it comes; 'effects' adds shadows, fading and the dimming of inactive windows. */
+  compositor?: boolean | Compositor;
   sound?: boolean;
   /** Off unless asked for: it covers the bottom right corner. */
   tray?: boolean;
 }
+
+export type Compositor = 'plain' | 'effects' | 'xcompmgr';
 
 const BUTTONS = { left: 1, middle: 2, right: 3 };
 const WHEEL_BUTTONS = { up: 4, down: 5 };
@@ -34,6 +39,7 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
     size = '1920x1080',
     monitors = 1,
     scale = 1,
+    room,
     dark,
     compositor = true,
     sound = true,
@@ -41,7 +47,6 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
   } = options;
   const switches = {
     '--dark': dark,
-    '--no-compositor': !compositor,
     '--no-sound': !sound,
     '--no-tray': !tray,
   };
@@ -49,6 +54,8 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
     'scripts/desktop',
     [
       ...['--size', size, '--monitors', `${monitors}`, '--scale', `${scale}`],
+      ...['--compositor', compositor === true ? 'plain' : compositor || 'none'],
+      ...(room ? ['--room', room] : []),
       ...Object.entries(switches).flatMap(([name, on]) => (on ? [name] : [])),
       // Reading our pipe ties the desktop's life to this process, however that ends.
       ...[
@@ -61,7 +68,7 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
   );
   for await (const line of createInterface(child.stdout)) {
     const env = JSON.parse(line);
-    return own(new Desktop(child, env, await Screen.connect(env), compositor));
+    return own(new Desktop(child, env, await Screen.connect(env), compositor !== false));
   }
   throw new Error('The virtual desktop did not start');
 }
@@ -105,6 +112,16 @@ export class Desktop {
   start(program: string, ...args: (string | number)[]) {
     const child = spawn(program, args.map(String), { env: this.env, stdio: 'ignore' });
     return own({ child, stop: () => end(child, 'SIGTERM', PATIENCE_MS / 10) });
+  }
+
+  /**
+   * Plugs in a monitor, or with `bounds` undefined unplugs it. Monitors fill the screen of a desktop
+   * as it comes; one started with `room` has some left for them.
+   */
+  async plugMonitor(name: string, bounds: Rect | undefined) {
+    if (!bounds) return void (await this.run('xrandr', '--delmonitor', name));
+    const { x, y, width, height } = bounds;
+    await this.run('xrandr', '--setmonitor', name, `${width}/338x${height}/270+${x}+${y}`, 'none');
   }
 
   /** Keys as xdotool names them: "Return", "ctrl+c". */

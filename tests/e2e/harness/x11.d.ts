@@ -79,10 +79,18 @@ declare module 'x11' {
       window: number,
       values: { backgroundPixel?: number; eventMask?: number; overrideRedirect?: 1 },
     ): void;
+    ChangeProperty(
+      mode: 0,
+      window: number,
+      property: number,
+      type: number,
+      format: 8,
+      data: string,
+    ): void;
     MapWindow(window: number): void;
     LowerWindow(window: number): void;
     ClearArea(window: number, x: 0, y: 0, width: 0, height: 0, exposures: 0): void;
-    on(name: 'event', handler: (event: { name: string }) => void): void;
+    on(name: 'event', handler: (event: { name: string; mode?: number }) => void): void;
     terminate(): void;
   }
 
