@@ -98,8 +98,12 @@ void Recording::open_screen_recording_event() {
 
 void Recording::shut_down() {
   if (!active_) return;
-  std::exchange(active_, std::nullopt)->recorder->cancel_now();
-  log::info("Successfully stopped recording on exit");
+  const Active ending = *std::exchange(active_, std::nullopt);
+  if (!context_.lifetime.session_ended()) {
+    ending.recorder->cancel_now();
+    return log::info("Successfully stopped recording on exit");
+  }
+  ending.recorder->keep_now(Clock::now(), ending.format);
 }
 
 Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
