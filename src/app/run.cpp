@@ -44,7 +44,7 @@ int run(const std::vector<std::string>& arguments, AssetTable pages) {
     executable = executable_path();
     Application application(engine, **display, *folders);
     const auto termination =
-        platform::make_termination_watch([&] { application.lifetime().exit(); });
+        platform::make_termination_watch([&] { application.lifetime().end_with_session(); });
 
     application.setup_app(std::ranges::count(arguments, std::string(autostart::kArgument)) > 0);
     const int exit_code = engine.run();

@@ -1,6 +1,7 @@
 #include "base/store.h"
 
 #include <QTimer>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +22,9 @@ Result<Json> read_values(const Path& file) {
   return read_file(file).and_then(parse_json);
 }
 
-Json load(const Path& file) {
-  if (!path_exists(file)) return Json::object();
+// Nothing for a file that is not there, or cannot be understood.
+std::optional<Json> load(const Path& file) {
+  if (!path_exists(file)) return std::nullopt;
   auto values = read_values(file);
   if (values && values->is_object()) return *std::move(values);
 
@@ -36,16 +38,16 @@ Json load(const Path& file) {
   } else {
     log::warn("The settings cannot be read ({}); they were moved to {}", reason, aside);
   }
-  return Json::object();
+  return std::nullopt;
 }
 
 }  // namespace
 
-Store::Store(Path file)
-    : file_(std::move(file)),
-      values_(std::make_unique<Json>(load(file_))),
-      auto_save_(std::make_unique<QTimer>()),
-      saved_bytes_(json_text(*values_, 2).size()) {
+Store::Store(Path file) : file_(std::move(file)), auto_save_(std::make_unique<QTimer>()) {
+  auto loaded = load(file_);
+  read_from_file_ = loaded.has_value();
+  values_ = std::make_unique<Json>(loaded ? *std::move(loaded) : Json::object());
+  saved_bytes_ = json_text(*values_, 2).size();
   auto_save_->setSingleShot(true);
   auto_save_->setInterval(kAutoSaveDelay);
   auto_save_->callOnTimeout([this] { save(); });

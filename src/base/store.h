@@ -20,6 +20,10 @@ class Store {
   explicit Store(Path file);
   ~Store();
 
+  // False at a first start, and after the file was deleted or set aside: what the settings held
+  // is not known, not absent.
+  bool read_from_file() const { return read_from_file_; }
+
   bool has(std::string_view key) const;
 
   // A stored null is returned as such, not as the fallback.
@@ -50,6 +54,7 @@ class Store {
   std::unique_ptr<QTimer> auto_save_;
   bool unsaved_ = false;
   std::size_t saved_bytes_ = 0;
+  bool read_from_file_ = false;
 };
 
 }  // namespace korvo

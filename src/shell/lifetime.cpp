@@ -16,6 +16,11 @@ void Lifetime::restart() {
   exit();
 }
 
+void Lifetime::end_with_session() {
+  session_ended_ = true;
+  exit();
+}
+
 void Lifetime::add_commands(Commands& commands) {
   commands.sync("exit_app", {}, [this] { exit(); });
   commands.sync("process.exit", {}, [this] { exit(); });

@@ -3,6 +3,7 @@ import {
   mkdirSync,
   readdirSync,
   readFileSync,
+  rmSync,
   statSync,
   utimesSync,
   writeFileSync,
@@ -10,6 +11,7 @@ import {
 import { dirname, join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import { SETTING_KEYS } from '../../web/src/bridge/settings';
+import { GalleryOnDisk, noonDaysAgo, tileNames } from './fixtures/gallery';
 import { IDENTIFIER, launch, Picture, proveScreenshotsWork, startDesktop, until } from './harness';
 import { ffmpeg } from './harness/videoEditor';
 
@@ -202,4 +204,24 @@ describe('settings', () => {
       expect(old.filter(existsSync)).toEqual(old);
     },
   );
+
+  test.each([
+    ['finds its pictures where they are', 'Documents/Shots'],
+    ['keeps its index while its pictures cannot be found', 'Elsewhere'],
+  ])('after the settings file is lost, the gallery %s', async (_, folder) => {
+    const disk = new GalleryOnDisk(desktop, desktop.path(folder));
+    const items = Array.from({ length: 30 }, (_, i) => disk.add(noonDaysAgo(1) - i));
+    const thumbnails = disk.thumbnailNames();
+    const before = await launch(desktop, { store: { custom_screenshots_path: disk.folder } });
+    await before.logged('缩略图清理完成');
+    expect(await before.quit()).toBe(0);
+
+    rmSync(`${data}/store.json`);
+    const app = await launch(desktop);
+    await app.logged('缩略图清理完成');
+    await expect
+      .poll(() => tileNames(app.main))
+      .toEqual(items.slice(0, 20).map(({ name }) => name));
+    expect(disk.thumbnailNames()).toEqual(thumbnails);
+  });
 });

@@ -161,6 +161,14 @@ describe.skipIf(refusal)('on a full disk', () => {
     await app.invoke('close_panel', { label: (await app.window('video_crop_window_')).label });
   });
 
+  test('a recording that cannot start for a full disk says so', async () => {
+    const panel = await chooseRecordingRegion(app, desktop, REGION);
+    fillDisk();
+    await panel.click('开始录制');
+    expect((await app.toast('启动录制失败')).message).toContain('磁盘空间不足');
+    await panel.gone();
+  });
+
   test('the system sound goes on once a write of it has failed', async () => {
     const beeps = desktop.path('beeps.wav');
     await ffmpeg(

@@ -1,11 +1,8 @@
-import { spawn } from 'node:child_process';
 import { setTimeout as hold } from 'node:timers/promises';
 import { expect, test } from 'vitest';
 import { launch, startDesktop } from './harness';
-import { decodeFrames, probeMedia, soundOnsets } from './harness/media';
-import { end } from './harness/process';
+import { decodeFrames, openPlayer, probeMedia, soundOnsets } from './harness/media';
 import { beginRecording, chooseRecordingRegion, endRecording } from './harness/recorder';
-import { own } from './harness/resources';
 import { openStage, stageColourOf } from './harness/stage';
 
 const REGION = { x: 200, y: 100, width: 320, height: 240 };
@@ -18,17 +15,10 @@ const stage = await openStage(desktop, REGION);
 const app = await launch(desktop, { args: ['--autostart'] });
 stage.show('blue');
 
-const TONE = Int16Array.from({ length: 8 * BEAT_MS }, (_, i) => 20_000 * Math.sin(i / 2));
-
-/** A player that is already running, so that a tone sounds the moment it is written. */
-function openPlayer(sink: string) {
-  const format = ['--raw', '--rate=8000', '--channels=1', '--format=s16le', '--latency-msec=30'];
-  const player = spawn('pacat', [`--device=${sink}`, ...format], { env: desktop.env });
-  own({ stop: () => end(player) });
-  return () => player.stdin.write(Buffer.from(TONE.buffer));
-}
-
-const players = { speaker: openPlayer('speaker'), microphone: openPlayer('voice') };
+const players = {
+  speaker: openPlayer(desktop, 'speaker'),
+  microphone: openPlayer(desktop, 'voice'),
+};
 type Source = keyof typeof players;
 
 /** Flashes, each with a tone: `BEATS` for one source, then as many for the next. */
@@ -90,7 +80,7 @@ test('microphones of one name are told apart, and each records its own sound', a
   const listedNames = listed.microphone.map(({ name }) => name);
   expect(new Set(listedNames).size).toBe(listedNames.length);
 
-  const playInThird = openPlayer('twin2');
+  const playInThird = openPlayer(desktop, 'twin2');
   const panel = await chooseRecordingRegion(app, desktop, REGION);
   await panel.click('声音');
   await panel.click('选择麦克风');

@@ -81,6 +81,17 @@ Result<std::vector<Path>> list_thumbnails(const Path& thumbnails) {
   return entries;
 }
 
+std::optional<Path> find_gallery_folder(const Path& thumbnails,
+                                        const std::vector<Path>& candidates) {
+  const auto names = list_thumbnails(thumbnails).map(source_names);
+  if (!names) return std::nullopt;
+  for (const Path& folder : candidates) {
+    const auto holds = [&](const std::string& name) { return is_file(folder / name); };
+    if (std::ranges::any_of(*names, holds)) return folder;
+  }
+  return std::nullopt;
+}
+
 Result<> remove_from_gallery(const GalleryLocation& gallery, const Path& file) {
   std::vector<Path> places =
       gallery.folder.empty() ? gallery.own_folders : std::vector<Path>{gallery.folder};
@@ -98,6 +109,7 @@ Result<> remove_from_gallery(const GalleryLocation& gallery, const Path& file) {
 Result<Pruning> prune_thumbnails(const GalleryLocation& gallery) {
   return list_thumbnails(gallery.thumbnails).map([&](const std::vector<Path>& thumbnails) {
     Pruning pruning{.checked = thumbnails.size()};
+    if (gallery.folder_lost) return pruning;
     std::vector<Path> folders = gallery.former_folders;
     if (!gallery.folder.empty()) folders.push_back(gallery.folder);
     if (!std::ranges::all_of(folders, is_folder)) return pruning;

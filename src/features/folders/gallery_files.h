@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct GalleryLocation {
   std::vector<Path> own_folders;
   // Earlier gallery folders that a failed or interrupted move has not emptied.
   std::vector<Path> former_folders;
+  // The settings that named the folder were lost, and its files were not found where they may be:
+  // that a file is missing from `own_folders` proves nothing.
+  bool folder_lost = false;
 };
 
 // "1_gif.png" stands for "1.gif", "1_12s.png" for "1.mp4", and any other thumbnail for its
@@ -27,6 +31,10 @@ struct GalleryLocation {
 std::string source_name(const std::string& thumbnail_name);
 
 Result<std::vector<Path>> list_thumbnails(const Path& thumbnails);
+
+// The first of `candidates` that holds a file of the gallery, if any does.
+std::optional<Path> find_gallery_folder(const Path& thumbnails,
+                                        const std::vector<Path>& candidates);
 
 struct Pruning {
   std::size_t checked = 0;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kFolderKey[] = "custom_screenshots_path";
 constexpr char kFormerFoldersKey[] = "former_screenshots_paths";
+constexpr char kFolderLostKey[] = "screenshots_folder_lost";
 
 Json migration_progress(const MoveProgress& progress, const char* type, bool done) {
   return {{"current", progress.current},
@@ -58,7 +59,10 @@ Path GalleryFolder::path() const {
 
 void GalleryFolder::handle_custom_dir() {
   const GalleryLocation gallery = location();
-  if (gallery.folder.empty() && has_items(gallery)) return log::info("老用户，不启用自定义路径");
+  if (gallery.folder.empty() && has_items(gallery)) {
+    if (!context_.store.read_from_file()) return find_lost_folder(gallery);
+    return log::info("老用户，不启用自定义路径");
+  }
   if (!gallery.folder.is_absolute()) {
     log::info("新用户，启用自定义路径");
     reset_custom_screenshots_path();
@@ -74,8 +78,30 @@ void GalleryFolder::handle_custom_dir() {
   enqueue([this](Tasks::Job finished) { gather([finished](Result<bool>) { finished(); }); });
 }
 
+// The settings that named the folder are gone, and the thumbnails say that it held files: they
+// are looked for where the application keeps them and in the folder a new user gets. Moving or
+// pruning anything on a guess would lose the gallery, so until they are found, or the user names
+// their folder again, no thumbnail is taken for a deleted file's.
+void GalleryFolder::find_lost_folder(const GalleryLocation& gallery) {
+  std::vector<Path> candidates = gallery.own_folders;
+  candidates.push_back(default_folder());
+  const auto found = find_gallery_folder(gallery.thumbnails, candidates);
+  if (!found) {
+    log::warn("设置已丢失，未找到图库文件，保留缩略图直到重新选择图库目录");
+    return context_.store.set_store_value(kFolderLostKey, true);
+  }
+  log::info("设置已丢失，在 {} 找到图库文件", *found);
+  if (*found != default_folder()) return;
+  context_.file_scope.allow_folder_in_fs_scope(*found);
+  context_.store.set_store_value(kFolderKey, found->string());
+}
+
+Path GalleryFolder::default_folder() const {
+  return context_.folders.documents / "Shots";
+}
+
 Result<Path> GalleryFolder::reset_custom_screenshots_path() {
-  const Path folder = context_.folders.documents / "Shots";
+  const Path folder = default_folder();
   const auto adopted = adopt(folder);
   if (!adopted) log::error("重置默认截图路径失败: {}", adopted.error());
   return adopted.map([&] { return folder; });
@@ -121,7 +147,10 @@ void GalleryFolder::remove(Path file, Reply<bool> reply) {
 
 GalleryLocation GalleryFolder::location() const {
   const Folders& own = context_.folders;
-  GalleryLocation gallery{own.thumbnails(), path(), {own.screenshots(), own.recordings()}, {}};
+  GalleryLocation gallery{.thumbnails = own.thumbnails(),
+                          .folder = path(),
+                          .own_folders = {own.screenshots(), own.recordings()},
+                          .folder_lost = context_.store.flag(kFolderLostKey)};
   for (const Json& former : context_.store.get_store_value(kFormerFoldersKey, Json::array())) {
     if (former.is_string()) gallery.former_folders.emplace_back(former.get<std::string>());
   }
@@ -131,6 +160,8 @@ GalleryLocation GalleryFolder::location() const {
 Result<> GalleryFolder::adopt(const Path& folder) {
   return prepare_save_folder(folder, context_.folders).map([&] {
     context_.file_scope.allow_folder_in_fs_scope(folder);
+    // The user has named the folder again.
+    if (context_.store.flag(kFolderLostKey)) context_.store.set_store_value(kFolderLostKey, false);
     const GalleryLocation gallery = location();
     if (folder == gallery.folder) return;
 

@@ -39,6 +39,8 @@ class GalleryFolder {
  private:
   using Job = std::function<void(Tasks::Job finished)>;
 
+  void find_lost_folder(const GalleryLocation& gallery);
+  Path default_folder() const;
   GalleryLocation location() const;
   Result<> adopt(const Path& folder);
   void store_former_folders(const std::vector<Path>& folders);

@@ -4,10 +4,15 @@
 #include <regex>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 
 namespace korvo::recording {
 namespace {
+
+// ffmpeg ends a failure with the output that failed, the error and "Conversion failed!".
+constexpr std::size_t kFailureLines = 4;
 
 bool contains_any(std::string_view line, std::initializer_list<std::string_view> words) {
   return std::ranges::any_of(words, [&](auto word) { return line.find(word) != line.npos; });
@@ -44,10 +49,14 @@ void CaptureOutput::consume(std::string_view text) {
     if (character != '\n' && character != '\r') {
       unfinished_line_ += character;
     } else if (!unfinished_line_.empty()) {
-      last_line_ = std::exchange(unfinished_line_, {});
-      read_line(last_line_);
+      read_line(last_lines_.emplace_back(std::exchange(unfinished_line_, {})));
+      if (last_lines_.size() > kFailureLines) last_lines_.pop_front();
     }
   }
+}
+
+std::string CaptureOutput::what_failed() const {
+  return fmt::format("{}", fmt::join(last_lines_, "; "));
 }
 
 void CaptureOutput::read_line(const std::string& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ class CaptureOutput {
   bool has_lost_microphone() const { return lost_microphone_; }
   // How much of the screen it has encoded, as of its latest report.
   Seconds progress() const { return progress_; }
-  const std::string& last_line() const { return last_line_; }
+  // Its last lines, where a failure says what went wrong before "Conversion failed!".
+  std::string what_failed() const;
   // It has been asked to quit, and takes no more frames.
   bool has_stopped_taking_frames() const { return stopped_taking_frames_; }
 
@@ -28,7 +30,7 @@ class CaptureOutput {
   void read_line(const std::string& line);
 
   std::string unfinished_line_;
-  std::string last_line_;
+  std::deque<std::string> last_lines_;
   std::optional<Moment> first_input_start_;
   Seconds progress_{};
   bool writing_ = false;

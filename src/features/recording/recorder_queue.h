@@ -31,8 +31,11 @@ class RecorderQueue : public std::enable_shared_from_this<RecorderQueue> {
     });
   }
 
-  // For the exit, when the main thread gets no more turns: waits for the running operation only.
+  // For the exit, when the main thread gets no more turns: each waits for the running operation
+  // only. A take that the countdown let begin is kept for the next start, as a crash would leave
+  // it but with its files complete; anything earlier is cancelled.
   void cancel_now();
+  void keep_now(Moment ended_at, const std::string& format);
 
  private:
   void enqueue(Tasks::Job start_operation);

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "features/recording/failure_words.h"
 #include "features/recording/finish_recording.h"
 #include "features/recording/microphones.h"
 #include "features/recording/recorder_queue.h"
@@ -98,8 +99,12 @@ void Recording::open_screen_recording_event() {
 
 void Recording::shut_down() {
   if (!active_) return;
-  std::exchange(active_, std::nullopt)->recorder->cancel_now();
-  log::info("Successfully stopped recording on exit");
+  const Active ending = *std::exchange(active_, std::nullopt);
+  if (!context_.lifetime.session_ended()) {
+    ending.recorder->cancel_now();
+    return log::info("Successfully stopped recording on exit");
+  }
+  ending.recorder->keep_now(Clock::now(), ending.format);
 }
 
 Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
@@ -108,12 +113,15 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
   request.region = intersection(selection.moved_by(desktop.origin()), desktop);
   if (request.region.empty()) return fail("录制区域不在屏幕内");
 
+  // The page tells the user what went wrong; the log keeps the system's words.
   if (const auto made = make_folder(context_.folders.recordings()); !made) {
-    return fail("创建录屏目录失败: {}", made.error());
+    log::error("[录屏] 创建录屏目录失败: {}", made.error());
+    return fail(in_user_words(made.error()));
   }
   request.folder = context_.folders.recordings() / std::to_string(unique_timestamp_ms());
   if (const auto made = make_folder(request.folder); !made) {
-    return fail("创建时间戳目录失败: {}", made.error());
+    log::error("[录屏] 创建时间戳目录失败: {}", made.error());
+    return fail(in_user_words(made.error()));
   }
   log::info("[录屏] 录制输出路径: {}", request.folder);
   log::info("[录屏] 坐标转换: 原始坐标({}, {}), 相对坐标({}, {}), 窗口位置({}, {})", selection.x,
@@ -169,7 +177,7 @@ void Recording::start_recording_task() {
           active_.reset();
           context_.panels.recording.hide_fullscreen_panel();
           close_recorder_bar();
-          context_.messages.error("启动录制失败");
+          context_.messages.error(fmt::format("启动录制失败: {}", in_user_words(started.error())));
         } else if (*started == ScreenRecorder::Started::kWithoutSound) {
           context_.messages.warning("声音服务不可用，本次录制没有声音");
         }

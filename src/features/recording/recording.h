@@ -28,7 +28,8 @@ class Recording {
   void open_screen_recording_event();
   // Whether an exit would cost a take: one is being recorded or finished.
   bool is_busy() const { return active_ || takes_being_finished_ > 0; }
-  // Throws away a recording in progress.
+  // Ends a recording in progress: the user's quit throws it away, the end of the session keeps it
+  // for the next start.
   void shut_down();
 
  private:

@@ -70,6 +70,8 @@ Result<ScreenRecorder::Started> ScreenRecorder::open_sound(const platform::Sound
     return Started::kWithoutSound;
   }
   speaker_recorder_ = std::move(*speaker);
+  // Known from the first, so that a take that is left to the next start keeps its sound.
+  take_.system_sound = speaker_audio_path();
   return Started::kAsRequested;
 }
 
@@ -168,12 +170,10 @@ void ScreenRecorder::cancel_recording() {
 
 Result<Take> ScreenRecorder::stop_recording(Moment stopped_at) {
   finish_segment();
-  if (const auto speaker = std::move(speaker_recorder_)) {
-    if (speaker->stop_speaker_recording()) {
-      take_.system_sound = speaker_audio_path();
-    } else {
-      std::ignore = remove_file(speaker_audio_path());
-    }
+  if (const auto speaker = std::move(speaker_recorder_);
+      speaker && !speaker->stop_speaker_recording()) {
+    take_.system_sound.reset();
+    std::ignore = remove_file(speaker_audio_path());
   }
   if (!capture_) {
     log::info("[录屏] 录制处于暂停状态，跳过尾部裁剪");

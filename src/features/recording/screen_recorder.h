@@ -49,6 +49,8 @@ class ScreenRecorder {
   // Ends the capture; what came after `stopped_at` is not part of the take.
   Result<Take> stop_recording(Moment stopped_at);
   Health health() const;
+  // Whether the countdown is over, and what is recorded is the user's.
+  bool has_begun() const { return countdown_over_; }
   // What has been recorded so far.
   const Take& take() const { return take_; }
 

@@ -37,7 +37,7 @@ Result<> SegmentCapture::await_first_frame() {
   while (std::chrono::steady_clock::now() < deadline) {
     const auto exit_code = process_->wait_for(kPollInterval);
     const std::scoped_lock lock(output_mutex_);
-    if (exit_code) return fail("FFmpeg exit code {}: {}", *exit_code, output_.last_line());
+    if (exit_code) return fail("FFmpeg exit code {}: {}", *exit_code, output_.what_failed());
     if (const auto moment = output_.first_frame_at()) {
       first_frame_at_ = *moment;
       return {};

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "features/recording/finish_recording.h"
+#include "features/recording/wav_writer.h"
 #include "features/video_export/recording_folder.h"
 #include "ffmpeg/probe.h"
 
@@ -40,7 +41,9 @@ Result<Take> take_from(const Path& folder, const RecordingFolder::Take& kept) {
   if (kept.system_sound) {
     // Names only, for the files lie in the note's own folder.
     if (!is_bare_name(*kept.system_sound)) return fail("录制记录已损坏");
-    take.system_sound = folder / *kept.system_sound;
+    // A take cut short as it began may have no sound yet.
+    if (WavWriter::has_samples(folder / *kept.system_sound))
+      take.system_sound = folder / *kept.system_sound;
   }
   return take;
 }

@@ -55,6 +55,12 @@ Result<WavWriter> WavWriter::create(const Path& file) {
   return writer.stream_state().map([&] { return std::move(writer); });
 }
 
+bool WavWriter::has_samples(const Path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  return !error && size >= sizeof(Header) + kFrameBytes;
+}
+
 std::int64_t WavWriter::frames() const {
   return data_bytes_ / kFrameBytes;
 }

@@ -13,6 +13,9 @@ namespace korvo::recording {
 class WavWriter {
  public:
   static Result<WavWriter> create(const Path& file);
+  // Whether a file that was written, or left by a kill before its sizes were filled in, holds a
+  // sample: readers take sizes of 0 to mean "up to the end".
+  static bool has_samples(const Path& file);
 
   std::int64_t frames() const;
 

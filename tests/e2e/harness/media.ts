@@ -1,7 +1,10 @@
-import { execFile } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { promisify } from 'node:util';
+import type { Desktop } from './desktop';
 import type { Rect } from './geometry';
 import { Picture } from './picture';
+import { end } from './process';
+import { own } from './resources';
 
 const SAMPLE_RATE = 8000;
 const LOUD = 1500;
@@ -68,4 +71,21 @@ export async function soundOnsets(file: string): Promise<number[]> {
     lastLoud = sample;
   }
   return onsets;
+}
+
+/** How long a tone of `openPlayer` sounds. */
+export const TONE_MS = 250;
+const TONE = Int16Array.from(
+  { length: (SAMPLE_RATE * TONE_MS) / 1000 },
+  (_, i) => 20_000 * Math.sin(i / 2),
+);
+
+/** A player on `sink` that is already running, so that a tone sounds the moment it is written. */
+export function openPlayer(desktop: Desktop, sink: string) {
+  const format = ['--raw', `--rate=${SAMPLE_RATE}`, '--channels=1', '--format=s16le'];
+  const player = spawn('pacat', [`--device=${sink}`, ...format, '--latency-msec=30'], {
+    env: desktop.env,
+  });
+  own({ stop: () => end(player) });
+  return () => player.stdin.write(Buffer.from(TONE.buffer));
 }

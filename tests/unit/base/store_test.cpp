@@ -15,11 +15,13 @@ TEST(Store, KeepsValuesAcrossRunsAndTakesOnlyTheAskedKind) {
   const Path file = scratch / "new" / "store.json";
   {
     Store store(file);
+    EXPECT_FALSE(store.read_from_file());
     store.set_store_value("nothing", nullptr);
     store.set_store_value("text", "true");
     store.set_deferred("unsaved", 2);
   }
   const Store store(file);
+  EXPECT_TRUE(store.read_from_file());
   EXPECT_EQ(store.get_store_value("nothing", 1), nullptr);
   EXPECT_EQ(store.get_store_value("absent", 1), 1);
   EXPECT_FALSE(store.flag("text"));
@@ -39,7 +41,9 @@ TEST(Store, SetsAMalformedFileAside) {
        {std::string("{\"cut\": "), std::string("[1]"), std::string(100'000, '[')}) {
     const ScratchFolder scratch;
     ASSERT_TRUE(replace_file(scratch / "store.json", content));
-    Store(scratch / "store.json").set_store_value("key", 1);
+    Store store(scratch / "store.json");
+    EXPECT_FALSE(store.read_from_file());
+    store.set_store_value("key", 1);
 
     const auto files = list_folder(scratch.path()).value();
     ASSERT_EQ(files.size(), 2);
