@@ -125,6 +125,7 @@ void Window::show() {
 }
 
 void Window::hide() {
+  if (is_visible()) registry_.hidden_.note_hidden();
   view_->hide();
   view_->translucency.drop_backdrop();
 }

@@ -39,6 +39,9 @@ class Windows {
   // Runs when `create_window` shows again a window of that kind that was open already.
   void on_reopened(WindowKind kind, Window::Handler handler);
 
+  // Those that were hidden, until the screen no longer shows them.
+  HiddenWindows& hidden() { return registry_.hidden(); }
+
   // Null when there is none.
   Window* find(WindowKind kind) const;
   Window* find(std::string_view label) const { return registry_.find(label); }

@@ -97,6 +97,10 @@ void ScrollScreenshot::add_commands(Commands& commands) {
 }
 
 void ScrollScreenshot::open_scroll_screenshot_event(const Preselection& preselection) {
+  context_.panels.when_left([this, preselection] { show_panel(preselection); });
+}
+
+void ScrollScreenshot::show_panel(const Preselection& preselection) {
   CapturePanel& panel = context_.panels.scroll;
   if (context_.store.flag("forbidden")) {
     log::warn("[长截图][open_scroll_screenshot_event] 禁止操作");
@@ -163,8 +167,8 @@ void ScrollScreenshot::start_scroll_listener(PhysicalRect selection, Reply<> rep
   // answering meanwhile.
   const int generation = ++generation_;
   starting_ = true;
-  // The first frame must not show the chooser's handles.
-  context_.panels.scroll.when_off_screen(
+  // The first frame must not show the chooser's handles, nor a window that went before.
+  context_.panels.when_off_screen(
       area, [this, generation, area, selection, reply, listener = std::move(listener)](auto) {
         if (generation != generation_) return reply({});
         start_run(generation, area, selection, listener, reply);

@@ -29,9 +29,11 @@ class ScrollScreenshot {
 
   void add_commands(Commands& commands);
 
+  // Once the windows that we hid, a screenshot panel handing over included, have left the screen.
   void open_scroll_screenshot_event(const Preselection& preselection);
 
  private:
+  void show_panel(const Preselection& preselection);
   struct SaveRequest {
     std::string monitor_id;
     std::string action;
@@ -40,7 +42,7 @@ class ScrollScreenshot {
   };
 
   void start_scroll_listener(PhysicalRect selection, Reply<> reply);
-  // Once the panel shows nothing in `area`.
+  // Once no panel nor any window that we hid shows anything in `area`.
   void start_run(int generation, PhysicalRect area, PhysicalRect selection,
                  const RunListener& listener, const Reply<>& reply);
   void set_auto_scroll_paused(bool paused);
