@@ -20,9 +20,9 @@ constexpr std::string_view kOpenablePrefixes[] = {"http://", "https://", "mailto
 
 }  // namespace
 
-bool is_permitted(std::string_view operation, std::string_view window_label) {
+bool is_permitted(std::string_view operation, bool minimizes_itself) {
   if (std::ranges::count(kDenied, operation) > 0) return false;
-  return window_label == kMainWindow || std::ranges::count(kMainWindowOnly, operation) == 0;
+  return minimizes_itself || std::ranges::count(kMinimizing, operation) == 0;
 }
 
 bool is_openable(std::string_view address) {

@@ -167,8 +167,8 @@ void GalleryFolder::gather(Reply<bool> reply) {
 }
 
 void GalleryFolder::tell_windows(const std::string& event, const Json& payload) {
-  for (const char* label : {"save_window", kMainWindow}) {
-    context_.registry.emit_to(label, event, payload);
+  for (const WindowKind kind : {WindowKind::kSave, WindowKind::kMain}) {
+    context_.windows.emit_to(kind, event, payload);
   }
 }
 

@@ -36,8 +36,8 @@ Action unless_forbidden(const Store& store, Action action) {
 std::vector<Item> menu_items(Context& context, const Actions& actions) {
   const Store& store = context.store;
   const auto guarded = [&](Action action) { return unless_forbidden(store, std::move(action)); };
-  const auto window = [&](const char* label) -> Action {
-    return [&context, label] { context.windows.create_window(label); };
+  const auto window = [&](WindowKind kind) -> Action {
+    return [&context, kind] { context.windows.create_window(kind); };
   };
   const auto site = [&](const std::string& address) -> Action {
     return [&context, address] {
@@ -56,7 +56,7 @@ std::vector<Item> menu_items(Context& context, const Actions& actions) {
       {fixed("截图"), actions.screenshot, "shortcut_screenshot"},
       {fixed("录屏"), actions.screen_recording, "shortcut_recording"},
       {fixed("长截图"), actions.scroll_screenshot},
-      {shortcut_text, guarded(window("shortcut_window"))},
+      {shortcut_text, guarded(window(WindowKind::kShortcut))},
       {auto_start_text, guarded(actions.switch_auto_start)},
       {fixed("带壳截图"), guarded(actions.choose_wrap)},
       {},
@@ -64,8 +64,8 @@ std::vector<Item> menu_items(Context& context, const Actions& actions) {
       {fixed("VelmarAI"), site(context.deployment.website_url)},
       {fixed("Zintra"), site(context.deployment.other_product_site_url)},
       {},
-      {fixed("关于KorvoAI截图"), window("about_window")},
-      {fixed("问题反馈"), window("feedback_window")},
+      {fixed("关于KorvoAI截图"), window(WindowKind::kAbout)},
+      {fixed("问题反馈"), window(WindowKind::kFeedback)},
       {fixed("退出"), [&context] { context.lifetime.exit(); }},
   };
 }
