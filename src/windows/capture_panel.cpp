@@ -204,13 +204,11 @@ CapturePanels::CapturePanels(Windows& windows, Store& store, Tasks& tasks)
       scroll("scroll_screenshot", WindowKind::kScrollPanel, CapturePanel::HiddenSize::kOnePixel,
              windows, store, tasks) {}
 
-// Any other name stands for the recording panel, as it always has; no page sends one.
-CapturePanel& CapturePanels::panel_of_type(const std::string& type) {
+CapturePanel* CapturePanels::of_type(const std::string& type) {
   for (CapturePanel* panel : all()) {
-    if (panel->type() == type) return *panel;
+    if (panel->type() == type) return panel;
   }
-  log::warn("[hide_fullscreen_panel] 未知的面板类型 \"{}\"，按录屏面板处理", type);
-  return recording;
+  return nullptr;
 }
 
 CapturePanel* CapturePanels::of(const Window& window) {
@@ -243,8 +241,11 @@ void CapturePanels::when_off_screen(PhysicalRect area, CapturePanel::OffScreen t
 void CapturePanels::add_commands(Commands& commands, WindowRegistry& registry) {
   for (CapturePanel* panel : all()) panel->add_commands(commands, registry);
   commands.sync("hide_fullscreen_panel", {"panelType", "flag"},
-                [this](std::string type, std::string flag) {
-                  panel_of_type(type).hide_fullscreen_panel(flag.empty());
+                [this](std::string type, std::string flag) -> Result<> {
+                  CapturePanel* panel = of_type(type);
+                  if (!panel) return fail("未知的面板类型: {}", type);
+                  panel->hide_fullscreen_panel(flag.empty());
+                  return {};
                 });
 }
 

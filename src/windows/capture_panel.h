@@ -108,8 +108,8 @@ struct CapturePanels {
 
   // Null for any other window.
   CapturePanel* of(const Window& window);
-  // By the pages' name; any name but the others' is the recording panel's.
-  CapturePanel& panel_of_type(const std::string& type);
+  // By the pages' name; null for a name that is none of theirs.
+  CapturePanel* of_type(const std::string& type);
 
   void add_commands(Commands& commands, WindowRegistry& registry);
 };
