@@ -172,18 +172,4 @@ void GalleryFolder::tell_windows(const std::string& event, const Json& payload) 
   }
 }
 
-void GalleryFolder::enqueue(Job job) {
-  jobs_.push_back(std::move(job));
-  if (jobs_.size() == 1) start_next_job();
-}
-
-void GalleryFolder::start_next_job() {
-  // A copy, because a job that finishes at once leaves the queue while it runs.
-  const Job job = jobs_.front();
-  job([this] {
-    jobs_.pop_front();
-    if (!jobs_.empty()) start_next_job();
-  });
-}
-
 }  // namespace korvo::folders

@@ -10,14 +10,4 @@ void RecorderQueue::cancel_now() {
   recorder_.cancel_recording();
 }
 
-void RecorderQueue::enqueue(Tasks::Job start_operation) {
-  operations_.push_back(std::move(start_operation));
-  if (operations_.size() == 1) operations_.front()();
-}
-
-void RecorderQueue::advance() {
-  operations_.pop_front();
-  if (!operations_.empty()) operations_.front()();
-}
-
 }  // namespace korvo::recording
