@@ -48,6 +48,13 @@ TEST(RecordingTiming, OneDecisionForTheStartOfTheTake) {
          e.stopping = true;
        }),
        Step::kBegin, reported + 20ms},
+      {"a take that has begun",
+       with([&](auto& e) {
+         e.off_screen_at = reported + 20ms;
+         e.began = true;
+       }),
+       Step::kWait,
+       {}},
       {"a skipped countdown waits from its report",
        {.requested_at = requested,
         .countdown = Seconds(0),
