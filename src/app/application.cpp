@@ -89,36 +89,33 @@ void Application::setup_main_window_visibility(bool started_at_login) {
   main_window.focus();
 }
 
-// The main window and the panels are built once and live as long as the process.
 bool Application::may_close(Window& window) {
-  if (CapturePanel* panel = panels_.of(window)) {
-    panel->hide_fullscreen_panel();
-  } else if (window.label() == kMainWindow) {
-    window.hide();
-  } else {
-    return true;
+  const WindowRow* row = window_row_of(window.label());
+  switch (row ? row->conduct.closing : Closing::kCloses) {
+    case Closing::kCloses:
+      return true;
+    case Closing::kHides:
+      window.hide();
+      return false;
+    case Closing::kLeaves:
+      panels_.of(window)->hide_fullscreen_panel();
+      return false;
   }
-  return false;
-}
-
-// An editor holds the only copy of a recording. But that recording may be what kills its page.
-bool Application::deserves_second_try(const Window& window) {
-  return window.is_visible() &&
-         window.label().starts_with(window_row(WindowKind::kVideoCrop).label) &&
-         reloaded_editors_.insert(window.label()).second;
+  return true;
 }
 
 void Application::recover_from_crash(Window& window) {
-  const bool is_toast = window.label().starts_with(window_row(WindowKind::kToast).label);
-  if (window.is_visible() && !is_toast) messages_->error("窗口意外退出，请重试");
+  const WindowRow* row = window_row_of(window.label());
+  const Recovery recovery = row ? row->conduct.recovery : Recovery::kCloses;
+  if (window.is_visible() && recovery != Recovery::kClosesQuietly)
+    messages_->error("窗口意外退出，请重试");
 
-  if (CapturePanel* panel = panels_.of(window)) {
-    panel->reload();
-  } else if (window.label() == kMainWindow || deserves_second_try(window)) {
-    window.reload();
-  } else {
-    window.close();
-  }
+  const bool reloads = recovery == Recovery::kReloads ||
+                       (recovery == Recovery::kReloadsOnceIfShown && window.is_visible() &&
+                        reloaded_editors_.insert(window.label()).second);
+  if (!reloads) return window.close();
+  if (CapturePanel* panel = panels_.of(window)) return panel->reload();
+  window.reload();
 }
 
 }  // namespace korvo

@@ -31,7 +31,6 @@ class Application {
   void setup_fullscreen_panels();
   void setup_main_window_visibility(bool started_at_login);
   bool may_close(Window& window);
-  bool deserves_second_try(const Window& window);
   void recover_from_crash(Window& window);
 
   Deployment deployment_;

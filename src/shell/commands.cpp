@@ -28,7 +28,8 @@ Tasks::Job Commands::decode_request(const std::string& name, const Caller& calle
     log::error("[{}] {}", name, error.what());
     return fail("Command {} failed", name);
   };
-  if (!is_permitted(name, caller.label)) return refuse(fail("Command {} not allowed by ACL", name));
+  if (!is_permitted(name, caller.minimizes_itself))
+    return refuse(fail("Command {} not allowed by ACL", name));
   const auto entry = entries_.find(name);
   if (entry == entries_.end()) return refuse(fail("Command {} not found", name));
   const auto values = parse_json(arguments);

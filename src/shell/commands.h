@@ -18,6 +18,8 @@ class FileScope;
 // As a handler's parameter: the window whose page sent the request. It takes no key.
 struct Caller {
   std::string label;
+  // Whether the window services may minimise the caller's window.
+  bool minimizes_itself = false;
 };
 
 namespace command_detail {

@@ -57,12 +57,12 @@ class RequestGate final : public QWebEngineUrlRequestInterceptor {
 
 }  // namespace
 
-Page::Page(QWebEngineProfile& profile, const Commands& commands, Tasks& tasks, std::string label,
+Page::Page(QWebEngineProfile& profile, const Commands& commands, Tasks& tasks, Caller caller,
            QObject* parent)
     : QWebEnginePage(&profile, parent),
       commands_(commands),
       tasks_(tasks),
-      label_(std::move(label)) {
+      caller_(std::move(caller)) {
   setBackgroundColor(Qt::transparent);
   bridge_.on_request = std::bind_front(&Page::handle_request, this);
   // In line with the requests, which the page may have sent before.
@@ -89,8 +89,9 @@ void Page::set_info(const Json& info) {
   static const std::string kLibrary =
       resource(":/qtwebchannel/qwebchannel.js") + resource(":/bridge.js");
   QWebEngineScript script;
-  script.setSourceCode(QString::fromStdString(fmt::format(
-      "((label, info) => {{\n{}\n}})({}, {});", kLibrary, json_text(label_), json_text(info))));
+  script.setSourceCode(
+      QString::fromStdString(fmt::format("((label, info) => {{\n{}\n}})({}, {});", kLibrary,
+                                         json_text(caller_.label), json_text(info))));
   script.setInjectionPoint(QWebEngineScript::DocumentCreation);
   script.setWorldId(QWebEngineScript::MainWorld);
   script.setRunsOnSubFrames(false);
@@ -108,7 +109,7 @@ void Page::unlisten(const std::string& event, bool any_target) {
 
 void Page::deliver(const std::string& event, const Json& payload,
                    const std::optional<std::string>& target) {
-  const bool addressed = !target || *target == label_;
+  const bool addressed = !target || *target == caller_.label;
   if (subscriptions_.contains({event, true}) ||
       (addressed && subscriptions_.contains({event, false}))) {
     send({{"event", event}, {"payload", payload}, {"target", target ? Json(*target) : Json()}});
@@ -147,7 +148,7 @@ void Page::follow(const QWebEngineLoadingInfo& loading) {
 
 void Page::stray() {
   if (std::exchange(strayed_, true)) return;
-  log::warn("[窗口] {} 离开了应用的页面: {}", label_, url().toString().toStdString());
+  log::warn("[窗口] {} 离开了应用的页面: {}", caller_.label, url().toString().toStdString());
   if (on_stray) QTimer::singleShot(0, this, on_stray);
 }
 
@@ -182,7 +183,7 @@ void Page::handle_request(double id, const QString& name, const QString& argumen
   std::string command = name.toStdString();
   if (!holds_own_document()) return reply(fail("Command {} not allowed by ACL", command));
   // The text is shared, not copied, and converted on the worker too.
-  requests_.run([&commands = commands_, &tasks = tasks_, caller = Caller{label_},
+  requests_.run([&commands = commands_, &tasks = tasks_, caller = caller_,
                  command = std::move(command), arguments, reply] {
     tasks.post(commands.decode_request(command, caller, arguments.toStdString(), reply));
   });

@@ -8,12 +8,11 @@
 
 #include "base/json.h"
 #include "base/tasks.h"
+#include "shell/commands.h"
 
 class QWebEngineLoadingInfo;
 
 namespace korvo {
-
-class Commands;
 
 // The two ends of the channel that bridge.js talks through.
 class Bridge final : public QObject {
@@ -37,7 +36,7 @@ class Bridge final : public QObject {
 // The document in one window. It never leaves the application's origin.
 class Page final : public QWebEnginePage {
  public:
-  Page(QWebEngineProfile& profile, const Commands& commands, Tasks& tasks, std::string label,
+  Page(QWebEngineProfile& profile, const Commands& commands, Tasks& tasks, Caller caller,
        QObject* parent);
 
   // Called, later, when the window has gone to a document that the engine did not ask us about.
@@ -71,7 +70,7 @@ class Page final : public QWebEnginePage {
 
   const Commands& commands_;
   Tasks& tasks_;
-  std::string label_;
+  Caller caller_;
   Bridge bridge_;
   // Read off the main thread, where a request of many megabytes holds up no other window, and in
   // the order sent: a page that sets a value and then reads it must find it. What else the page

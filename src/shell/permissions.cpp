@@ -7,7 +7,8 @@
 namespace korvo {
 namespace {
 
-constexpr std::string_view kMainWindowOnly[] = {"window.minimize"};
+// For windows whose row lets their own page minimise them.
+constexpr std::string_view kMinimizing[] = {"window.minimize"};
 
 // A window's looks and behaviour belong to the table of windows, and the clipboard is never read.
 constexpr std::string_view kDenied[] = {
@@ -20,9 +21,9 @@ constexpr std::string_view kOpenablePrefixes[] = {"http://", "https://", "mailto
 
 }  // namespace
 
-bool is_permitted(std::string_view operation, std::string_view window_label) {
+bool is_permitted(std::string_view operation, bool minimizes_itself) {
   if (std::ranges::count(kDenied, operation) > 0) return false;
-  return window_label == kMainWindow || std::ranges::count(kMainWindowOnly, operation) == 0;
+  return minimizes_itself || std::ranges::count(kMinimizing, operation) == 0;
 }
 
 bool is_openable(std::string_view address) {
@@ -35,8 +36,8 @@ void FileScope::allow_folder_in_fs_scope(Path folder) {
   if (std::ranges::count(folders_, folder) == 0) folders_.push_back(std::move(folder));
 }
 
-void FileScope::allow_file(Path file) {
-  allow_folder_in_fs_scope(std::move(file));
+void FileScope::allow_chosen_path(Path path) {
+  allow_folder_in_fs_scope(std::move(path));
 }
 
 Result<Path> FileScope::check(const Path& path) const {

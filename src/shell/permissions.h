@@ -13,7 +13,7 @@ namespace korvo {
 inline constexpr char kMainWindow[] = "main";
 
 // Whether the page of a window may invoke an operation. Features' commands are open to all.
-bool is_permitted(std::string_view operation, std::string_view window_label);
+bool is_permitted(std::string_view operation, bool minimizes_itself);
 
 // Whether a page may hand an address to the desktop.
 bool is_openable(std::string_view address);
@@ -23,8 +23,8 @@ bool is_openable(std::string_view address);
 class FileScope {
  public:
   void allow_folder_in_fs_scope(Path folder);
-  // One that the user chose in a dialog.
-  void allow_file(Path file);
+  // A path that the user chose in a dialog, and whatever comes to lie beneath it.
+  void allow_chosen_path(Path path);
 
   // The path resolved, or the refusal. It reads the disk, which may be slow or gone.
   Result<Path> check(const Path& path) const;

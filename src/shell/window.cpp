@@ -100,6 +100,7 @@ Window::Window(WindowRegistry& registry, WindowOptions options)
       host_(options.shares_renderer ? shared_page_host()
                                     : own_page_host(++registry.windows_built_)),
       loads_after_(std::move(options.loads_after)),
+      minimized_by_its_page_(options.minimized_by_its_page),
       style_(options.style),
       scale_factor_(options.scale_factor),
       view_(std::make_unique<View>(*this, registry.display_)) {
@@ -125,6 +126,7 @@ void Window::show() {
 }
 
 void Window::hide() {
+  if (is_visible()) registry_.hidden_.note_hidden();
   view_->hide();
   view_->translucency.drop_backdrop();
 }
@@ -257,7 +259,8 @@ void Window::on_close_requested(std::function<void()> handler) {
 void Window::reload() {
   announced_.clear();
   if (page_) page_->deleteLater();
-  page_ = new Page(registry_.profile_, registry_.commands_, registry_.tasks_, label_, view_.get());
+  page_ = new Page(registry_.profile_, registry_.commands_, registry_.tasks_,
+                   {label_, minimized_by_its_page_}, view_.get());
   view_->setPage(page_);
   QObject::connect(
       page_, &QWebEnginePage::renderProcessTerminated, page_,

@@ -50,6 +50,8 @@ struct WindowOptions {
   // A window whose page loads first, when it is loading as this one is built: in a shared renderer,
   // pages that load together paint later.
   std::string loads_after;
+  // Whether its page may minimise it through the window services.
+  bool minimized_by_its_page = false;
 };
 
 // A top-level window that shows one page. It belongs to the registry and can be closed at any
@@ -145,6 +147,7 @@ class Window {
   std::string route_;
   std::string host_;
   std::string loads_after_;
+  bool minimized_by_its_page_;
   WindowStyle style_;
   double scale_factor_;
   std::unique_ptr<View> view_;

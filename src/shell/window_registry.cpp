@@ -13,6 +13,7 @@ WindowRegistry::WindowRegistry(QWebEngineProfile& profile, const Commands& comma
       commands_(commands),
       display_(display),
       tasks_(tasks),
+      hidden_(tasks),
       page_info_(std::make_unique<Json>()) {}
 
 WindowRegistry::~WindowRegistry() {

@@ -10,6 +10,7 @@
 
 #include "base/json.h"
 #include "base/tasks.h"
+#include "shell/hidden_windows.h"
 #include "shell/window.h"
 
 class QWebEngineProfile;
@@ -54,6 +55,9 @@ class WindowRegistry {
   // Runs when the process that ran a window's page has died.
   void on_page_crashed(Window::Handler handler);
 
+  // Those that were hidden, until the screen no longer shows them.
+  HiddenWindows& hidden() { return hidden_; }
+
  private:
   friend class Window;
 
@@ -67,6 +71,7 @@ class WindowRegistry {
   const Commands& commands_;
   platform::Display& display_;
   Tasks& tasks_;
+  HiddenWindows hidden_;
   std::unique_ptr<Json> page_info_;
   std::function<bool(Window&)> may_close_;
   std::vector<Window::Handler> crash_handlers_;

@@ -145,12 +145,9 @@ void CapturePanel::go_off_screen(const std::shared_ptr<Leaving>& leaving) {
   if (hidden_size_ == HiddenSize::kOnePixel) window().set_bounds(hidden_bounds(covered));
   if (leaving->waiting.empty()) return end_leaving();
   // What waits is a capture, which must not find the panel on the screen.
-  tasks_.run([covered] { return platform::wait_for_compositor(covered); },
-             [this, leaving](const Result<>& composited) {
-               if (!composited)
-                 log::warn("[hide_fullscreen_panel] {}: {}", type_, composited.error());
-               if (leaving == leaving_) end_leaving();
-             });
+  windows_.hidden().when_off_screen([this, leaving] {
+    if (leaving == leaving_) end_leaving();
+  });
 }
 
 void CapturePanel::end_leaving() {
@@ -211,20 +208,19 @@ void CapturePanel::add_commands(Commands& commands, WindowRegistry& registry) {
 }
 
 CapturePanels::CapturePanels(Windows& windows, Store& store, Tasks& tasks)
-    : screenshot("screenshot", WindowKind::kScreenshotPanel, CapturePanel::HiddenSize::kFull,
+    : windows(windows),
+      screenshot("screenshot", WindowKind::kScreenshotPanel, CapturePanel::HiddenSize::kFull,
                  windows, store, tasks),
       recording("screen_recording", WindowKind::kRecordingPanel,
                 CapturePanel::HiddenSize::kOnePixel, windows, store, tasks),
       scroll("scroll_screenshot", WindowKind::kScrollPanel, CapturePanel::HiddenSize::kOnePixel,
              windows, store, tasks) {}
 
-// Any other name stands for the recording panel, as it always has; no page sends one.
-CapturePanel& CapturePanels::panel_of_type(const std::string& type) {
+CapturePanel* CapturePanels::of_type(const std::string& type) {
   for (CapturePanel* panel : all()) {
-    if (panel->type() == type) return *panel;
+    if (panel->type() == type) return panel;
   }
-  log::warn("[hide_fullscreen_panel] 未知的面板类型 \"{}\"，按录屏面板处理", type);
-  return recording;
+  return nullptr;
 }
 
 CapturePanel* CapturePanels::of(const Window& window) {
@@ -240,12 +236,14 @@ void CapturePanels::when_left(std::function<void()> then) {
     return panel->when_off_screen(panel->window().bounds(),
                                   [this, then = std::move(then)](auto) { when_left(then); });
   }
-  then();
+  windows.hidden().when_off_screen(std::move(then));
 }
 
 void CapturePanels::when_off_screen(PhysicalRect area, CapturePanel::OffScreen then) {
   const auto last = [this, area, then = std::move(then)](auto) mutable {
-    scroll.when_off_screen(area, std::move(then));
+    scroll.when_off_screen(area, [this, then = std::move(then)](auto) {
+      windows.hidden().when_off_screen([then] { then(Clock::now()); });
+    });
   };
   screenshot.when_off_screen(area, [this, area, last = std::move(last)](auto) mutable {
     recording.when_off_screen(area, std::move(last));
@@ -255,8 +253,11 @@ void CapturePanels::when_off_screen(PhysicalRect area, CapturePanel::OffScreen t
 void CapturePanels::add_commands(Commands& commands, WindowRegistry& registry) {
   for (CapturePanel* panel : all()) panel->add_commands(commands, registry);
   commands.sync("hide_fullscreen_panel", {"panelType", "flag"},
-                [this](std::string type, std::string flag) {
-                  panel_of_type(type).hide_fullscreen_panel(flag.empty());
+                [this](std::string type, std::string flag) -> Result<> {
+                  CapturePanel* panel = of_type(type);
+                  if (!panel) return fail("未知的面板类型: {}", type);
+                  panel->hide_fullscreen_panel(flag.empty());
+                  return {};
                 });
 }
 

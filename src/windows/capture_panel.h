@@ -96,6 +96,7 @@ class CapturePanel {
 };
 
 struct CapturePanels {
+  Windows& windows;
   CapturePanel screenshot;
   CapturePanel recording;
   CapturePanel scroll;
@@ -104,16 +105,17 @@ struct CapturePanels {
 
   std::vector<CapturePanel*> all() { return {&screenshot, &recording, &scroll}; }
 
-  // Runs `then` once none of those that are leaving is still on the screen.
+  // Runs `then` once none of those that are leaving is still on the screen, nor any other window
+  // that we hid.
   void when_left(std::function<void()> then);
-  // Runs `then` once none of them shows anything inside `area`: see
-  // `CapturePanel::when_off_screen`.
+  // Runs `then` once none of them shows anything inside `area` (see
+  // `CapturePanel::when_off_screen`), nor any window that we hid.
   void when_off_screen(PhysicalRect area, CapturePanel::OffScreen then);
 
   // Null for any other window.
   CapturePanel* of(const Window& window);
-  // By the pages' name; any name but the others' is the recording panel's.
-  CapturePanel& panel_of_type(const std::string& type);
+  // By the pages' name; null for a name that is none of theirs.
+  CapturePanel* of_type(const std::string& type);
 
   void add_commands(Commands& commands, WindowRegistry& registry);
 };

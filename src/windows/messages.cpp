@@ -22,8 +22,8 @@ class MessageWindows final : public Messages {
 
   void show_modal_window(const std::string& label, ModalData modal) override {
     if (Window* open = windows_.find(label)) return open->focus();
-    if (label == "modal_window_init_complete") {
-      if (Window* outdated = windows_.find("modal_window_init")) outdated->close();
+    if (label == kInstalledModal) {
+      if (Window* outdated = windows_.find(kInstallingModal)) outdated->close();
     }
     windows_.build(WindowKind::kModal, {.label = label})
         .once("page_loaded", [modal](Window& window) {

@@ -21,6 +21,11 @@ struct ModalData {
   std::string message;
 };
 
+// The modals of the recording's components, under labels that pages use too. The second, once it
+// opens, closes the first.
+inline constexpr char kInstallingModal[] = "modal_window_init";
+inline constexpr char kInstalledModal[] = "modal_window_init_complete";
+
 // Tells the user something, in a small window on the monitor under the cursor. Main thread only.
 class Messages {
  public:

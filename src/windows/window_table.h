@@ -54,6 +54,32 @@ enum class Instances { kOne, kMany };
 // other window's page has one of its own, so that its crash takes no other window with it.
 enum class Renderer { kShared, kOwn };
 
+// What the user's close does: the window goes, or hides to be shown again, or leaves the screen
+// as a capture panel does.
+enum class Closing { kCloses, kHides, kLeaves };
+
+// What follows the death of its page's process. Each tells the user, but a toast.
+enum class Recovery {
+  kCloses,
+  kClosesQuietly,
+  kReloads,
+  // Once, if it was shown: it may hold the only copy of a recording, which may also be what kills
+  // its page.
+  kReloadsOnceIfShown,
+};
+
+struct Conduct {
+  Closing closing = Closing::kCloses;
+  Recovery recovery = Recovery::kCloses;
+  // Whether a page may open it by its label (`create_window`).
+  bool opened_by_pages = false;
+  // Whether its page may minimise it through the window services. A window whose style lets it be
+  // minimised otherwise does so through its own feature's command.
+  bool minimized_by_its_page = false;
+  // Whether it gives up height on a low monitor, down to this many logical pixels.
+  double shortest = 0;
+};
+
 struct WindowRow {
   WindowKind kind;
   std::string_view label;
@@ -64,6 +90,7 @@ struct WindowRow {
   // Whether the size follows the stored font scale factor.
   bool scaled;
   WindowStyle style;
+  Conduct conduct;
   Renderer renderer;
   // A window whose page is to load first, when it is loading as this one is built: in a shared
   // renderer, pages that load together all paint later.
@@ -73,6 +100,11 @@ struct WindowRow {
 };
 
 const WindowRow& window_row(WindowKind kind);
+// The row of a window by its label; null for one that is no row's.
+const WindowRow* window_row_of(std::string_view label);
+
+// Its size on `monitor`, within the room there for a window that gives up height.
+LogicalSize fit_window(const WindowRow& row, LogicalSize size, const platform::Monitor& monitor);
 
 PhysicalRect place_window(const Placement& placement, LogicalSize size,
                           const platform::Monitor& monitor);

@@ -10,22 +10,9 @@
 namespace korvo {
 namespace {
 
-constexpr WindowKind kOpenedByLabel[] = {
-    WindowKind::kSave,          WindowKind::kAbout,    WindowKind::kUpdate,
-    WindowKind::kShortcut,      WindowKind::kFeedback, WindowKind::kMoreSetting,
-    WindowKind::kJoinCommunity,
-};
-
 std::string label_for(const WindowRow& row) {
   if (row.instances == Instances::kOne) return std::string(row.label);
   return fmt::format("{}{}", row.label, unique_timestamp_ms());
-}
-
-// On a low monitor the gallery gives up height, so that the buttons below it stay on the screen.
-LogicalSize fit_main_window(LogicalSize size, const platform::Monitor& monitor) {
-  constexpr double kMinHeight = 600;
-  const double room = monitor.bounds.height / monitor.scale_factor;
-  return {size.width, std::min(size.height, std::max(room, kMinHeight))};
 }
 
 }  // namespace
@@ -43,7 +30,7 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
   LogicalSize size =
       request.size.value_or(LogicalSize{row.size.width * factor, row.size.height * factor});
   const platform::Monitor monitor = monitor_for(row, request);
-  if (kind == WindowKind::kMain) size = fit_main_window(size, monitor);
+  size = fit_window(row, size, monitor);
   PhysicalRect bounds = place_window(row.placement, size, monitor);
   if (request.position) bounds = PhysicalRect::at(*request.position, bounds.size());
 
@@ -64,7 +51,8 @@ Window& Windows::build(WindowKind kind, WindowRequest request) {
        .bounds = request.bounds.value_or(bounds),
        .scale_factor = monitor.scale_factor,
        .shares_renderer = row.renderer == Renderer::kShared,
-       .loads_after = row.loads_after ? std::string(window_row(*row.loads_after).label) : ""});
+       .loads_after = row.loads_after ? std::string(window_row(*row.loads_after).label) : "",
+       .minimized_by_its_page = row.conduct.minimized_by_its_page});
   if (request.above) window.keep_above(*request.above);
   if (row.opening != Opening::kHidden) window.show();
   if (row.opening == Opening::kFocused) window.focus();
@@ -88,17 +76,31 @@ void Windows::on_reopened(WindowKind kind, Window::Handler handler) {
 
 void Windows::create_window(const std::string& label) {
   log::info("[create_window] {}", label);
-  if (Window* existing = find(label)) {
-    existing->show();
-    existing->focus();
-    for (const auto& [kind, handler] : reopened_handlers_) {
-      if (window_row(kind).label == label) handler(*existing);
-    }
-    return;
+  if (Window* existing = find(label)) return reopen(*existing);
+  const WindowRow* row = window_row_of(label);
+  if (row && row->conduct.opened_by_pages && row->instances == Instances::kOne) build(row->kind);
+}
+
+void Windows::create_window(WindowKind kind) {
+  log::info("[create_window] {}", window_row(kind).label);
+  if (Window* existing = find(kind)) return reopen(*existing);
+  build(kind);
+}
+
+void Windows::reopen(Window& window) {
+  window.show();
+  window.focus();
+  for (const auto& [kind, handler] : reopened_handlers_) {
+    if (window_row(kind).label == window.label()) handler(window);
   }
-  for (const WindowKind kind : kOpenedByLabel) {
-    if (window_row(kind).label == label) build(kind);
-  }
+}
+
+void Windows::emit_to(WindowKind kind, const std::string& event) {
+  if (Window* window = find(kind)) window->emit(event);
+}
+
+void Windows::emit_to(WindowKind kind, const std::string& event, const Json& payload) {
+  if (Window* window = find(kind)) window->emit(event, payload);
 }
 
 Result<> Windows::show_window(const std::string& label) {

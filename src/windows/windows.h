@@ -39,12 +39,21 @@ class Windows {
   // Runs when `create_window` shows again a window of that kind that was open already.
   void on_reopened(WindowKind kind, Window::Handler handler);
 
+  // Those that were hidden, until the screen no longer shows them.
+  HiddenWindows& hidden() { return registry_.hidden(); }
+
   // Null when there is none.
   Window* find(WindowKind kind) const;
   Window* find(std::string_view label) const { return registry_.find(label); }
 
-  // Opens one of the settings-type windows, or shows and focuses any window that is open.
+  // Shows and focuses any window that is open, or opens one that the table lets pages open.
   void create_window(const std::string& label);
+  // Shows and focuses the window of that kind, opening it if need be.
+  void create_window(WindowKind kind);
+
+  // Dropped when there is no such window, or it does not listen.
+  void emit_to(WindowKind kind, const std::string& event);
+  void emit_to(WindowKind kind, const std::string& event, const Json& payload);
 
   // Shows and focuses.
   Result<> show_window(const std::string& label);
@@ -57,6 +66,7 @@ class Windows {
   void add_commands(Commands& commands);
 
  private:
+  void reopen(Window& window);
   Result<> hide_panel(const std::string& label);
   platform::Monitor monitor_for(const WindowRow& row, const WindowRequest& request) const;
 

@@ -59,6 +59,33 @@ describe('with our own frames, on two monitors at 150%', async () => {
     expect(shows(right, GREEN)).toBe(true);
   });
 
+  test('a laptop waits for the chooser to leave the screen, however late the compositor', async () => {
+    await desktop.paint(Picture.draw(4000, 8, () => GREEN));
+    await until('no toast', async () => (await app.visibleWindows()).length === 0);
+    await app.invoke('open_choose_wrap_event');
+    const chooser = await app.window('choose_wrap_window');
+    await chooser.find({ css: 'button', text: 'MacBook Pro 13"' });
+    await chooser.shown();
+    const copies = app.timesLogged('带壳全屏截图成功');
+    const waits = app.timesLogged('等待已隐藏的窗口离开屏幕');
+    const picture = await copied(desktop, app, async () => {
+      const resume = desktop.holdCompositor();
+      onTestFinished(resume);
+      await chooser.click({ css: 'button', text: 'MacBook Pro 13"' });
+      await until(
+        'the capture, or a wait for the screen',
+        () =>
+          app.timesLogged('带壳全屏截图成功') > copies ||
+          app.timesLogged('等待已隐藏的窗口离开屏幕') > waits,
+      );
+      resume();
+    });
+    const screen = { x: 381, y: 164, width: 2158, height: 1347 };
+    expect(
+      picture.crop(screen).differences(Picture.solid(screen.width, screen.height, GREEN)),
+    ).toBe(0);
+  });
+
   test('a phone takes what lies beneath it, also when it hangs over the edge', async () => {
     const background = Picture.pattern(4000, 1300);
     await desktop.paint(background);

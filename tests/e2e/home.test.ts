@@ -1,7 +1,16 @@
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname } from 'node:path';
-import { beforeEach, expect, test } from 'vitest';
-import { IDENTIFIER, launch, startDesktop, startStandIn, until } from './harness';
+import { beforeEach, expect, onTestFinished, test } from 'vitest';
+import {
+  copiedBy,
+  IDENTIFIER,
+  launch,
+  Picture,
+  selectRegion,
+  startDesktop,
+  startStandIn,
+  until,
+} from './harness';
 
 const desktop = await startDesktop({ sound: false });
 const collector = await startStandIn({ 'POST /util-servlet/clientservice': () => 'ok' });
@@ -20,6 +29,7 @@ const app = await launch(desktop, {
   deployment: { analyticsHost: collector.origin, productSiteUrl: 'https://korvo.example' },
 });
 const home = app.main;
+const HIDDEN_WAIT = '等待已隐藏的窗口离开屏幕';
 const menuRow = (text: string) => ({ css: '[role=menuitem]', text });
 
 beforeEach(() => app.invoke('show_window', { label: 'main' }));
@@ -66,6 +76,30 @@ test('the window steps aside for a screenshot and comes back after it', async ()
 
   await panel.focused();
   await desktop.press('Escape');
+  await home.shown();
+});
+
+test('the capture waits for the window to leave the screen, however late the compositor', async () => {
+  const background = Picture.pattern(1920, 1080);
+  await desktop.paint(background);
+  const place = await home.shown();
+  const opened = app.timesLogged('正在打开截图窗口');
+  const waits = app.timesLogged(HIDDEN_WAIT);
+  const resume = desktop.holdCompositor();
+  onTestFinished(resume);
+  await home.click({ css: 'button:enabled', text: '截图' });
+  await until(
+    'the capture, or a wait for the screen',
+    () => app.timesLogged('正在打开截图窗口') > opened || app.timesLogged(HIDDEN_WAIT) > waits,
+  );
+  resume();
+
+  const panel = await app.window('screenshot_panel_all');
+  await panel.find({ css: '.screenshots-background-image' });
+  await panel.focused();
+  await selectRegion(panel, desktop, place);
+  const picture = await copiedBy(desktop, () => desktop.press('Return'));
+  expect(picture.differences(background.crop(place))).toBe(0);
   await home.shown();
 });
 

@@ -14,10 +14,6 @@ namespace {
 using imaging::Image;
 using imaging::SharedImage;
 
-// The chooser's page has already waited a while after hiding itself.
-constexpr std::chrono::milliseconds kChooserGone{100};
-constexpr std::chrono::milliseconds kFrameWindowGone{200};
-
 SharedImage or_drawn(SharedImage picture, const ModelConfig& model, const Layout& layout) {
   return picture ? picture : imaging::share(draw_frame(model, layout));
 }
@@ -31,7 +27,8 @@ DeviceFrames::DeviceFrames(Context& context, screenshot::Delivery& delivery)
              context.tasks.stop_token()} {}
 
 void DeviceFrames::open_chooser() {
-  device_frame::open_chooser(context_);
+  // After a screenshot panel that hands over to it.
+  context_.panels.when_left([this] { device_frame::open_chooser(context_); });
 }
 
 void DeviceFrames::choose(const std::string& name, bool is_mobile, PhysicalPoint cursor,
@@ -75,7 +72,7 @@ void DeviceFrames::pc_wrap_screenshot(const Choice& choice, const platform::Moni
       return compose_desktop(capture, *or_drawn(choice.picture, choice.model, layout), layout);
     });
   };
-  shoot(kChooserGone, compose, [name = choice.model.name, done](Result<> copied) {
+  shoot(compose, [name = choice.model.name, done](Result<> copied) {
     if (copied) log::info("带壳全屏截图成功 {}", name);
     done(copied);
   });
@@ -138,7 +135,7 @@ void DeviceFrames::mobile_wrap_screenshot(const std::string& name, const std::st
                             layout);
     });
   };
-  shoot(kFrameWindowGone, compose, end);
+  shoot(compose, end);
 }
 
 Result<platform::Monitor> DeviceFrames::monitor_at(PhysicalPoint point) const {
@@ -148,9 +145,8 @@ Result<platform::Monitor> DeviceFrames::monitor_at(PhysicalPoint point) const {
   return fail("未找到对应的显示器");
 }
 
-void DeviceFrames::shoot(std::chrono::milliseconds delay, std::function<Result<Image>()> compose,
-                         Reply<> done) {
-  context_.tasks.after(delay, [=, this] {
+void DeviceFrames::shoot(std::function<Result<Image>()> compose, Reply<> done) {
+  context_.panels.when_left([=, this] {
     context_.tasks.run(compose, [=, this](Result<Image> framed) {
       if (!framed) return done(fail(framed.error()));
       delivery_.copy(imaging::share(*std::move(framed)), delivery_.new_gallery_file(), done);

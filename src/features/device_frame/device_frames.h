@@ -36,8 +36,7 @@ class DeviceFrames {
 
   Result<platform::Monitor> monitor_at(PhysicalPoint point) const;
   // Waits for our own windows to leave the screen, composes on a worker and copies the result.
-  void shoot(std::chrono::milliseconds delay, std::function<Result<imaging::Image>()> compose,
-             Reply<> done);
+  void shoot(std::function<Result<imaging::Image>()> compose, Reply<> done);
 
   Context& context_;
   screenshot::Delivery& delivery_;

@@ -198,23 +198,9 @@ void GalleryFolder::gather(Reply<bool> reply) {
 }
 
 void GalleryFolder::tell_windows(const std::string& event, const Json& payload) {
-  for (const char* label : {"save_window", kMainWindow}) {
-    context_.registry.emit_to(label, event, payload);
+  for (const WindowKind kind : {WindowKind::kSave, WindowKind::kMain}) {
+    context_.windows.emit_to(kind, event, payload);
   }
-}
-
-void GalleryFolder::enqueue(Job job) {
-  jobs_.push_back(std::move(job));
-  if (jobs_.size() == 1) start_next_job();
-}
-
-void GalleryFolder::start_next_job() {
-  // A copy, because a job that finishes at once leaves the queue while it runs.
-  const Job job = jobs_.front();
-  job([this] {
-    jobs_.pop_front();
-    if (!jobs_.empty()) start_next_job();
-  });
 }
 
 }  // namespace korvo::folders

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 
+#include "base/in_turn.h"
 #include "features/folders/gallery_files.h"
 #include "windows/context.h"
 
@@ -48,11 +48,10 @@ class GalleryFolder {
   void tell_windows(const std::string& event, const Json& payload);
 
   // One job at a time: pruning would take a file that is on the move for a deleted one.
-  void enqueue(Job job);
-  void start_next_job();
+  void enqueue(Job job) { jobs_.add(std::move(job)); }
 
   Context& context_;
-  std::deque<Job> jobs_;
+  InTurn jobs_;
 };
 
 }  // namespace korvo::folders

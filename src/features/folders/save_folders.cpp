@@ -115,8 +115,8 @@ void SaveFolders::choose_manual_save_path(Window* parent) {
       log::error("设置手动保存路径失败: {}", stored.error());
       return context_.messages.error(stored.error());
     }
-    context_.registry.emit_to("save_window", "manual_save_path_changed",
-                              folder.value_or("").string());
+    context_.windows.emit_to(WindowKind::kSave, "manual_save_path_changed",
+                             folder.value_or("").string());
   });
 }
 

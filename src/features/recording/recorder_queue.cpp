@@ -23,14 +23,4 @@ void RecorderQueue::keep_now(Moment ended_at, const std::string& format) {
   log::info("[录屏] 录制已保留在 {}，下次启动时将再次打开", take->folder);
 }
 
-void RecorderQueue::enqueue(Tasks::Job start_operation) {
-  operations_.push_back(std::move(start_operation));
-  if (operations_.size() == 1) operations_.front()();
-}
-
-void RecorderQueue::advance() {
-  operations_.pop_front();
-  if (!operations_.empty()) operations_.front()();
-}
-
 }  // namespace korvo::recording

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <mutex>
 
+#include "base/in_turn.h"
 #include "base/tasks.h"
 #include "features/recording/screen_recorder.h"
 
@@ -18,14 +18,14 @@ class RecorderQueue : public std::enable_shared_from_this<RecorderQueue> {
   // `work` takes the recorder and returns a Result, which `then` gets on the main thread.
   template <class Work, class Then>
   void run(Work work, Then then) {
-    enqueue([this, work, then] {
+    operations_.add([this, work, then](const InTurn::Done& done) {
       tasks_.run(
           [this, work] {
             const std::scoped_lock lock(recorder_mutex_);
             return work(recorder_);
           },
-          [self = shared_from_this(), then](auto result) {
-            self->advance();
+          [self = shared_from_this(), then, done](auto result) {
+            done();
             then(std::move(result));
           });
     });
@@ -38,12 +38,8 @@ class RecorderQueue : public std::enable_shared_from_this<RecorderQueue> {
   void keep_now(Moment ended_at, const std::string& format);
 
  private:
-  void enqueue(Tasks::Job start_operation);
-  void advance();
-
   Tasks& tasks_;
-  // The first is running.
-  std::deque<Tasks::Job> operations_;
+  InTurn operations_;
   std::mutex recorder_mutex_;
   ScreenRecorder recorder_;
 };

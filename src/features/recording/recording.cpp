@@ -56,7 +56,7 @@ Recording::Recording(Context& context, ffmpeg::Sidecar& sidecar)
     : context_(context), sidecar_(sidecar), window_list_(platform::make_window_list()) {
   // A countdown that has lost its panel would never end, and neither would its ffmpeg.
   context_.panels.recording.on_hide_requested([this] {
-    if (active_ && active_->counting_down()) cancel([](Result<>) {});
+    if (active_ && active_->awaiting_report()) cancel([](Result<>) {});
   });
 }
 
@@ -80,7 +80,7 @@ void Recording::add_commands(Commands& commands) {
   commands.sync(
       "set_recording_start_time_event", {"seconds", "screenId", "x", "y", "width", "height"},
       [this](double seconds, std::string, int x, int y, std::uint32_t width, std::uint32_t height) {
-        return set_start_time(seconds, to_rect(x, y, width, height));
+        return record_countdown_report(seconds, to_rect(x, y, width, height));
       });
   commands.async("pause_screen_recording_event", {}, [this](Reply<> reply) { pause(reply); });
   commands.async("resume_screen_recording_event", {}, [this](Reply<> reply) { resume(reply); });
@@ -139,11 +139,10 @@ Result<> Recording::start(PhysicalRect selection, RecordingRequest request) {
 }
 
 void Recording::decide_take_start() {
-  if (active_->take_started) return;
   const TakeStart next = recording::decide_take_start(active_->countdown_end);
   if (next.step == TakeStart::Step::kWait) return;
   if (next.step == TakeStart::Step::kAwaitOffScreen) return await_off_screen();
-  active_->take_started = true;
+  active_->countdown_end.began = true;
   active_->recorder->run(
       [begins_at = next.at, format = active_->format](ScreenRecorder& recording) {
         recording.set_actual_start_time(begins_at);
@@ -209,12 +208,12 @@ void Recording::respond_to(Health health) {
   log::error("[录屏] {}", reason);
   context_.messages.error(reason);
   // A countdown is cancelled with its panel.
-  if (active_->counting_down()) return context_.panels.recording.hide_fullscreen_panel();
+  if (active_->awaiting_report()) return context_.panels.recording.hide_fullscreen_panel();
   std::ignore = stop();
   close_recorder_bar();
 }
 
-Result<> Recording::set_start_time(double countdown_seconds, PhysicalRect selection) {
+Result<> Recording::record_countdown_report(double countdown_seconds, PhysicalRect selection) {
   CapturePanel& panel = context_.panels.recording;
   if (!active_) {
     panel.hide_fullscreen_panel();
@@ -367,7 +366,7 @@ void Recording::reopen_unfinished(const Path& folder) {
 
 void Recording::refocus_panel() {
   // Once the recording runs, the keyboard belongs to what is being recorded.
-  if (!context_.panels.recording.is_open() || (active_ && !active_->counting_down())) return;
+  if (!context_.panels.recording.is_open() || (active_ && !active_->awaiting_report())) return;
   context_.panels.recording.window().focus();
   log::info("[activate_screen_recording_window_by_cursor] 重新聚焦录屏窗口");
 }

@@ -39,17 +39,18 @@ class Recording {
     Path folder;
     bool knows_sound_is_lost = false;
     CountdownEnd countdown_end;
-    bool take_started = false;
     PhysicalRect region;
 
-    bool counting_down() const { return !countdown_end.countdown; }
+    // The page has not yet said that its countdown is over.
+    bool awaiting_report() const { return !countdown_end.countdown; }
   };
 
   Result<> start(PhysicalRect selection, RecordingRequest request);
   void start_recording_task();
   void watch(std::weak_ptr<RecorderQueue> recorder);
   void respond_to(Health health);
-  Result<> set_start_time(double countdown_seconds, PhysicalRect selection);
+  // The page's word that its countdown is over, after so many seconds.
+  Result<> record_countdown_report(double countdown_seconds, PhysicalRect selection);
   // Acts on what is known of the countdown's end, each time more is known.
   void decide_take_start();
   void await_off_screen();

@@ -11,8 +11,6 @@ namespace {
 
 using State = ffmpeg::Sidecar::State;
 
-constexpr char kInstallingModal[] = "modal_window_init";
-
 bool is_ready_to_record(Context& context, ffmpeg::Sidecar& sidecar) {
   if (context.store.flag("forbidden")) {
     log::warn("[录屏][open_screen_recording_event] 禁止操作");
@@ -69,8 +67,7 @@ void open_recording_panel(Context& context, ffmpeg::Sidecar& sidecar,
 void announce_installation(Context& context, State state) {
   if (state == State::kReady) {
     context.messages.show_modal_window(
-        "modal_window_init_complete",
-        {"RECORDING_INIT_COMPLETE", "组件初始化完成", "录屏组件初始化完成"});
+        kInstalledModal, {"RECORDING_INIT_COMPLETE", "组件初始化完成", "录屏组件初始化完成"});
   } else {
     context.windows.close_panel(kInstallingModal);
     context.messages.error(ffmpeg::kInstallFailedMessage);

@@ -19,7 +19,7 @@ Seconds actual_start_seconds(Seconds countdown) {
 
 TakeStart decide_take_start(const CountdownEnd& end) {
   using Step = TakeStart::Step;
-  if (!end.countdown) return {};
+  if (!end.countdown || end.began) return {};
   // The page counts from the click, before its request reaches us, and the busier the machine the
   // later that is: what it counted ends at its report, not that long after the request.
   const Moment earliest =

@@ -40,6 +40,8 @@ struct CountdownEnd {
   std::optional<Moment> off_screen_at;
   // A stop has come, and the start must be known now.
   bool stopping = false;
+  // The take has begun, at what was decided: nothing is left to decide.
+  bool began = false;
 };
 
 struct TakeStart {

@@ -1,6 +1,5 @@
 #include "features/scroll/scroll_screenshot.h"
 
-#include <future>
 #include <utility>
 
 #include "base/log.h"
@@ -97,6 +96,10 @@ void ScrollScreenshot::add_commands(Commands& commands) {
 }
 
 void ScrollScreenshot::open_scroll_screenshot_event(const Preselection& preselection) {
+  context_.panels.when_left([this, preselection] { show_panel(preselection); });
+}
+
+void ScrollScreenshot::show_panel(const Preselection& preselection) {
   CapturePanel& panel = context_.panels.scroll;
   if (context_.store.flag("forbidden")) {
     log::warn("[长截图][open_scroll_screenshot_event] 禁止操作");
@@ -163,8 +166,8 @@ void ScrollScreenshot::start_scroll_listener(PhysicalRect selection, Reply<> rep
   // answering meanwhile.
   const int generation = ++generation_;
   starting_ = true;
-  // The first frame must not show the chooser's handles.
-  context_.panels.scroll.when_off_screen(
+  // The first frame must not show the chooser's handles, nor a window that went before.
+  context_.panels.when_off_screen(
       area, [this, generation, area, selection, reply, listener = std::move(listener)](auto) {
         if (generation != generation_) return reply({});
         start_run(generation, area, selection, listener, reply);
@@ -173,33 +176,36 @@ void ScrollScreenshot::start_scroll_listener(PhysicalRect selection, Reply<> rep
 
 void ScrollScreenshot::start_run(int generation, PhysicalRect area, PhysicalRect selection,
                                  const RunListener& listener, const Reply<>& reply) {
-  context_.tasks.run(
-      [&display = context_.display, &folders = context_.folders, area, listener,
-       stopped = stopped_] {
-        // The run before still holds the wheel and the files.
-        if (stopped.valid()) stopped.wait();
-        return Run::start(display, folders, area, listener);
-      },
-      [this, generation, selection, reply](Result<std::shared_ptr<Run>> run) {
-        if (generation != generation_) {
-          // Called off while it started.
-          if (run) stop_in_background(std::move(*run));
-          return reply({});
-        }
-        starting_ = false;
-        if (!run) {
-          log::error("启动监听失败: {}", run.error());
-          return reply(fail("启动监听失败: {}", run.error()));
-        }
-        run_ = std::move(*run);
-        // A join may fail before the bar's page listens, and the page would then offer to pause
-        // a run that has stopped: it starts from the run's state instead.
-        open_scroll_control_bar(context_, selection)
-            .once("scroll_screenshot_bar_panel_loaded", [this](Window& bar) {
-              if (run_ && run_->join_failed()) bar.emit("scroll_screenshot_error");
-            });
-        reply({});
+  // The run before still holds the wheel and the files.
+  when_stopped([=, this] {
+    context_.tasks.run([&display = context_.display, &folders = context_.folders, area,
+                        listener] { return Run::start(display, folders, area, listener); },
+                       [this, generation, selection, reply](Result<std::shared_ptr<Run>> run) {
+                         started_run(generation, selection, reply, std::move(run));
+                       });
+  });
+}
+
+void ScrollScreenshot::started_run(int generation, PhysicalRect selection, const Reply<>& reply,
+                                   Result<std::shared_ptr<Run>> run) {
+  if (generation != generation_) {
+    // Called off while it started.
+    if (run) stop_in_background(std::move(*run));
+    return reply({});
+  }
+  starting_ = false;
+  if (!run) {
+    log::error("启动监听失败: {}", run.error());
+    return reply(fail("启动监听失败: {}", run.error()));
+  }
+  run_ = std::move(*run);
+  // A join may fail before the bar's page listens, and the page would then offer to pause
+  // a run that has stopped: it starts from the run's state instead.
+  open_scroll_control_bar(context_, selection)
+      .once("scroll_screenshot_bar_panel_loaded", [this](Window& bar) {
+        if (run_ && run_->join_failed()) bar.emit("scroll_screenshot_error");
       });
+  reply({});
 }
 
 void ScrollScreenshot::set_auto_scroll_paused(bool paused) {
@@ -221,17 +227,23 @@ void ScrollScreenshot::stop_run() {
 
 // A step under way and the encoding of a long picture are waited for, away from the windows.
 void ScrollScreenshot::stop_in_background(std::shared_ptr<Run> run) {
-  auto stopped = std::make_shared<std::promise<void>>();
-  stopped_ = stopped->get_future().share();
+  ++stopping_;
   context_.tasks.run(
-      [run = std::move(run), stopped]() mutable {
+      [run = std::move(run)]() mutable {
         run->stop();
         // Here, and not with the task on the main thread, should this free the picture.
         run.reset();
-        stopped->set_value();
         return Result<>{};
       },
-      [](const Result<>&) {});
+      [this](const Result<>&) {
+        if (--stopping_ > 0) return;
+        for (const auto& then : std::exchange(after_stopping_, {})) then();
+      });
+}
+
+void ScrollScreenshot::when_stopped(std::function<void()> then) {
+  if (stopping_ == 0) return then();
+  after_stopping_.push_back(std::move(then));
 }
 
 void ScrollScreenshot::end_run() {

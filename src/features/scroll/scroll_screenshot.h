@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,9 +29,11 @@ class ScrollScreenshot {
 
   void add_commands(Commands& commands);
 
+  // Once the windows that we hid, a screenshot panel handing over included, have left the screen.
   void open_scroll_screenshot_event(const Preselection& preselection);
 
  private:
+  void show_panel(const Preselection& preselection);
   struct SaveRequest {
     std::string monitor_id;
     std::string action;
@@ -40,13 +42,16 @@ class ScrollScreenshot {
   };
 
   void start_scroll_listener(PhysicalRect selection, Reply<> reply);
-  // Once the panel shows nothing in `area`.
+  // Once no panel nor any window that we hid shows anything in `area`.
   void start_run(int generation, PhysicalRect area, PhysicalRect selection,
                  const RunListener& listener, const Reply<>& reply);
+  void started_run(int generation, PhysicalRect selection, const Reply<>& reply,
+                   Result<std::shared_ptr<Run>> run);
   void set_auto_scroll_paused(bool paused);
   void stop_scroll_listener();
   void stop_run();
   void stop_in_background(std::shared_ptr<Run> run);
+  void when_stopped(std::function<void()> then);
   void end_run();
 
   void save_scroll_screenshot(const SaveRequest& request, const Reply<>& reply);
@@ -58,8 +63,10 @@ class ScrollScreenshot {
   // Moves on at every start and stop, so that a start that finishes late knows it was called off.
   int generation_ = 0;
   bool starting_ = false;
-  // Set once the run stopped last has let go of the wheel and its files.
-  std::shared_future<void> stopped_;
+  // Runs that are stopping, and hold the wheel and their files until they have; and what waits
+  // for all of them to be done.
+  int stopping_ = 0;
+  std::vector<std::function<void()>> after_stopping_;
 };
 
 }  // namespace korvo::scroll

@@ -20,7 +20,7 @@ Shortcuts::Shortcuts(Context& context, std::function<void(Shortcut)> on_press)
 void Shortcuts::register_global_shortcuts() {
   registry_.register_all();
   context_.registry.emit_to(kMainWindow, "sync_setting");
-  context_.registry.emit_to("shortcut_window", "refresh");
+  context_.windows.emit_to(WindowKind::kShortcut, "refresh");
 }
 
 void Shortcuts::init_conflict_tip() {
@@ -39,7 +39,7 @@ void Shortcuts::settings_opened() {
     context_.store.set_store_value(kConflictTip, false);
     context_.registry.emit_to(kMainWindow, "sync_setting");
   }
-  context_.registry.emit_to("shortcut_window", "refresh");
+  context_.windows.emit_to(WindowKind::kShortcut, "refresh");
 }
 
 void Shortcuts::add_commands(Commands& commands) {

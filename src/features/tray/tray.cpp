@@ -14,9 +14,6 @@ namespace {
 
 using Action = std::function<void()>;
 
-// Time for the menu to fade, and for what it covered to be repainted, before a capture.
-constexpr std::chrono::milliseconds kMenuFade{250};
-
 struct Item {
   // A separator when there is none.
   std::function<const char*()> text;
@@ -39,11 +36,8 @@ Action unless_forbidden(const Store& store, Action action) {
 std::vector<Item> menu_items(Context& context, const Actions& actions) {
   const Store& store = context.store;
   const auto guarded = [&](Action action) { return unless_forbidden(store, std::move(action)); };
-  const auto capture = [&](Action action) -> Action {
-    return [&context, action] { context.tasks.after(kMenuFade, action); };
-  };
-  const auto window = [&](const char* label) -> Action {
-    return [&context, label] { context.windows.create_window(label); };
+  const auto window = [&](WindowKind kind) -> Action {
+    return [&context, kind] { context.windows.create_window(kind); };
   };
   const auto site = [&](const std::string& address) -> Action {
     return [&context, address] {
@@ -59,10 +53,10 @@ std::vector<Item> menu_items(Context& context, const Actions& actions) {
   };
   return {
       {fixed("主界面"), actions.open_main, "shortcut_open_main"},
-      {fixed("截图"), capture(actions.screenshot), "shortcut_screenshot"},
-      {fixed("录屏"), capture(actions.screen_recording), "shortcut_recording"},
-      {fixed("长截图"), capture(actions.scroll_screenshot)},
-      {shortcut_text, guarded(window("shortcut_window"))},
+      {fixed("截图"), actions.screenshot, "shortcut_screenshot"},
+      {fixed("录屏"), actions.screen_recording, "shortcut_recording"},
+      {fixed("长截图"), actions.scroll_screenshot},
+      {shortcut_text, guarded(window(WindowKind::kShortcut))},
       {auto_start_text, guarded(actions.switch_auto_start)},
       {fixed("带壳截图"), guarded(actions.choose_wrap)},
       {},
@@ -70,8 +64,8 @@ std::vector<Item> menu_items(Context& context, const Actions& actions) {
       {fixed("VelmarAI"), site(context.deployment.website_url)},
       {fixed("Zintra"), site(context.deployment.other_product_site_url)},
       {},
-      {fixed("关于KorvoAI截图"), window("about_window")},
-      {fixed("问题反馈"), window("feedback_window")},
+      {fixed("关于KorvoAI截图"), window(WindowKind::kAbout)},
+      {fixed("问题反馈"), window(WindowKind::kFeedback)},
       {fixed("退出"), [&context] { context.lifetime.exit(); }},
   };
 }
@@ -105,6 +99,9 @@ void Tray::create_tray() {
 
 void Tray::build_menu() {
   menu_ = std::make_unique<QMenu>();
+  // It hides before its entry acts, and a capture then waits for it to leave the screen.
+  QObject::connect(menu_.get(), &QMenu::aboutToHide,
+                   [this] { context_.windows.hidden().note_hidden(); });
   for (const Item& item : menu_items(context_, actions_)) {
     if (!item.text) {
       menu_->addSeparator();

@@ -13,7 +13,6 @@ namespace korvo::update {
 namespace {
 
 constexpr char kManifestPath[] = "/ai-screenshot-updates/latest.json";
-constexpr char kUpdateWindow[] = "update_window";
 constexpr std::int64_t kMaxPackageBytes = 512 << 20;
 
 // Tells the update window, from the downloading thread, whenever the whole percent changes.
@@ -23,7 +22,7 @@ auto progress_reporter(Context& context) {
     const std::int64_t percent = received * 100 / total;
     if (std::exchange(last, percent) == percent) return;
     context.tasks.post([&context, percent] {
-      context.registry.emit_to(kUpdateWindow, "update_progress", percent);
+      context.windows.emit_to(WindowKind::kUpdate, "update_progress", percent);
     });
   };
 }
@@ -59,7 +58,7 @@ void Updater::add_commands(Commands& commands) {
   commands.async("download_and_install_update", {}, [this](Reply<> reply) {
     download_and_install_update([this, reply](const Result<>& failure) {
       // The page shows the failure, unless the user has closed it meanwhile.
-      if (!context_.windows.find(kUpdateWindow)) context_.messages.error("更新失败");
+      if (!context_.windows.find(WindowKind::kUpdate)) context_.messages.error("更新失败");
       reply(failure);
     });
   });
@@ -113,7 +112,7 @@ void Updater::offer(const std::optional<Release>& release) {
       context_.windows.find(kMainWindow)->hide();
       [[fallthrough]];
     case Offer::kWindow:
-      return context_.windows.create_window(kUpdateWindow);
+      return context_.windows.create_window(WindowKind::kUpdate);
   }
 }
 
@@ -129,7 +128,7 @@ void Updater::download_and_install_update(Reply<> on_failure) {
     if (!downloaded) return give_up(downloaded.error());
     install_update([this](const Result<>& installed) {
       if (!installed) return give_up(installed.error());
-      if (is_busy_() && context_.windows.find(kUpdateWindow))
+      if (is_busy_() && context_.windows.find(WindowKind::kUpdate))
         context_.messages.success("更新已安装，当前操作结束后重启");
       restart_when_idle();
     });

@@ -33,7 +33,7 @@ void add_desktop_services(Commands& commands, WindowRegistry& windows, FileScope
                                             filters.value_or(std::vector<FileFilter>())};
                    choose_save_path(windows.find(caller.label), request,
                                     [reply, &scope](std::optional<Path> path) {
-                                      if (path) scope.allow_file(*path);
+                                      if (path) scope.allow_chosen_path(*path);
                                       reply(path ? Json(path->string()) : Json());
                                     });
                  });

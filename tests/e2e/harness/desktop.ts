@@ -1,12 +1,12 @@
 import { type ChildProcess, execFile, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
 import type { Point, Rect } from './geometry';
 import { Picture } from './picture';
-import { end } from './process';
+import { end, readProcess } from './process';
 import { own } from './resources';
 import { Screen, type XWindow } from './screen';
 import { PATIENCE_MS, until } from './until';
@@ -87,6 +87,21 @@ export class Desktop {
   /** The parent of the desktop's services. */
   get pid() {
     return this.child.pid;
+  }
+
+  /**
+   * Freezes the compositor, as a machine too busy to give it a turn would: the screen goes on
+   * showing what it showed, whatever windows do meanwhile. Returns what lets it go on.
+   */
+  holdCompositor(): () => void {
+    const folder = `KORVO_DESKTOP_SERVICE=${this.env.KORVO_DESKTOP}`;
+    const [compositor] = readdirSync('/proc')
+      .map(Number)
+      .filter((pid) => readProcess(pid, 'comm') === 'picom\n')
+      .filter((pid) => readProcess(pid, 'environ').split('\0').includes(folder));
+    if (!compositor) throw new Error('This desktop has no compositor');
+    process.kill(compositor, 'SIGSTOP');
+    return () => process.kill(compositor, 'SIGCONT');
   }
 
   /** A path in the throw-away home folder. */

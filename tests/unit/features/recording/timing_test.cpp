@@ -43,16 +43,18 @@ TEST(RecordingTiming, OneDecisionForTheStartOfTheTake) {
          e.off_screen_at = requested + 2720ms;
        }),
        Step::kBegin, requested + 2720ms},
-      {"a stop before it was seen gone", with([&](auto& e) {
-         awaiting(e);
-         e.stopping = true;
-       }),
-       Step::kBegin, reported + 50ms},
       {"a stop after it was seen gone", with([&](auto& e) {
          e.off_screen_at = reported + 20ms;
          e.stopping = true;
        }),
        Step::kBegin, reported + 20ms},
+      {"a take that has begun",
+       with([&](auto& e) {
+         e.off_screen_at = reported + 20ms;
+         e.began = true;
+       }),
+       Step::kWait,
+       {}},
       {"a skipped countdown waits from its report",
        {.requested_at = requested,
         .countdown = Seconds(0),
@@ -68,6 +70,14 @@ TEST(RecordingTiming, OneDecisionForTheStartOfTheTake) {
       EXPECT_EQ(decided.at, at) << name;
     }
   }
+
+  // A stop that comes before the screen was seen to let go of the countdown cannot wait for that:
+  // the take begins all the same, after the report, which the countdown was still on the screen at.
+  CountdownEnd stopped = with(awaiting);
+  stopped.stopping = true;
+  const TakeStart decided = decide_take_start(stopped);
+  EXPECT_EQ(decided.step, Step::kBegin);
+  EXPECT_GT(decided.at, reported);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(DeliveryTest, SaveAsWritesOnlyIntoTheManualFolderOrAChosenFile) {
   EXPECT_FALSE(save_as(image, file));
   EXPECT_FALSE(path_exists(file));
 
-  scope.allow_file(file);
+  scope.allow_chosen_path(file);
   EXPECT_TRUE(save_as(image, file));
   EXPECT_FALSE(save_as(image, scratch / "elsewhere/b.png"));
 }

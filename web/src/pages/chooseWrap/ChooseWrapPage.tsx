@@ -1,13 +1,10 @@
 import { currentWindow, cursorPosition, invoke, logFailure } from '@/bridge';
 import { trackEvent } from '@/services/usage';
-import { delay } from '@/ui/delay';
 import { WindowFrame } from '@/ui/WindowFrame';
 import { ModelCard } from './ModelCard';
 import { WRAP_MODELS, type WrapModel } from './models';
 
-/** Time for this window to leave the screen before the monitor is captured. */
-const VANISH_MS = 200;
-
+/** The back end captures the monitor once the screen no longer shows this window. */
 async function choose({ wrap: wrapName, isMobile }: WrapModel) {
   const cursor = await cursorPosition();
   await currentWindow.hide();
@@ -15,7 +12,6 @@ async function choose({ wrap: wrapName, isMobile }: WrapModel) {
     event_name: 'with_wrap',
     content: { from: 'WITH_WRAP', page_args: JSON.stringify({ wrapName, isMobile }) },
   });
-  if (!isMobile) await delay(VANISH_MS);
   await invoke('choose_wrap_event', {
     wrapName,
     isMobile: isMobile ?? false,

@@ -1,9 +1,9 @@
 import { Badge, Divider, Popover, Switch } from 'antd';
-import { type ReactNode, useState } from 'react';
+import { type ReactNode, useRef, useState } from 'react';
 import { useSetting } from '@/bridge';
 import { IconButton } from '@/ui/IconButton';
 import { IconFont } from '@/ui/IconFont';
-import { handleSetting, type MenuKey } from './handleSetting';
+import { CAPTURES, handleSetting, type MenuKey } from './handleSetting';
 import { useCaptureShortcuts } from './useCaptureShortcuts';
 
 const ARROW = <IconFont type="icon-RightOutlined" size={16} />;
@@ -18,6 +18,8 @@ const dot = (shown: boolean) => shown && <Badge status="error" className="ml-1.5
 
 export function SettingsMenu() {
   const [open, setOpen] = useState(false);
+  // A capture waits for the menu to have closed; the window itself may stay in the picture.
+  const afterClosing = useRef<MenuKey | null>(null);
   const shortcuts = useCaptureShortcuts();
   const [autoStart] = useSetting('auto_start', true);
   const [conflict] = useSetting('show_shortcut_conflict_tip', false);
@@ -36,7 +38,11 @@ export function SettingsMenu() {
       onClick={() => {
         // The switch is flipped in place; everything else leads away from the menu.
         setOpen(key === 'auto_start');
-        handleSetting(key);
+        if (CAPTURES.includes(key)) {
+          afterClosing.current = key;
+        } else {
+          handleSetting(key);
+        }
       }}
     >
       {text}
@@ -72,6 +78,11 @@ export function SettingsMenu() {
     <Popover
       open={open}
       onOpenChange={setOpen}
+      afterOpenChange={(opened) => {
+        const key = afterClosing.current;
+        afterClosing.current = null;
+        if (!opened && key) handleSetting(key);
+      }}
       content={menu}
       trigger="click"
       placement="bottomLeft"

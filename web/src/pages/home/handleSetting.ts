@@ -1,16 +1,7 @@
 import { message } from 'antd';
 import { type AuxiliaryWindow, invoke, openUrl } from '@/bridge';
 import { deployment } from '@/services/addresses';
-import { delay } from '@/ui/delay';
 import { startScreenRecording, startScreenshot, startScrollScreenshot } from './startCapture';
-
-const MENU_CLOSE_MS = 200;
-
-/** Waits for the menu to be gone, so that it is not in the picture. */
-const afterMenuClosed = (start: () => void) => async () => {
-  await delay(MENU_CLOSE_MS);
-  requestAnimationFrame(start);
-};
 
 const openWindow = (label: AuxiliaryWindow) => () => invoke('create_window', { label });
 
@@ -18,9 +9,9 @@ const openSite = (site: 'productSiteUrl' | 'websiteUrl' | 'otherProductSiteUrl')
   openUrl(deployment()[site]).catch(() => message.error('无法打开网页'));
 
 const ACTIONS = {
-  screenshot: afterMenuClosed(startScreenshot),
-  screen_recording: afterMenuClosed(startScreenRecording),
-  scroll_screenshot: afterMenuClosed(startScrollScreenshot),
+  screenshot: startScreenshot,
+  screen_recording: startScreenRecording,
+  scroll_screenshot: startScrollScreenshot,
   wrap_screenshot: () => invoke('open_choose_wrap_event'),
   shortcut: openWindow('shortcut_window'),
   auto_start: () => invoke('switch_auto_start'),
@@ -35,6 +26,9 @@ const ACTIONS = {
 };
 
 export type MenuKey = keyof typeof ACTIONS;
+
+/** Those that capture the screen, which must not show the menu that asked for them. */
+export const CAPTURES: readonly MenuKey[] = ['screenshot', 'screen_recording', 'scroll_screenshot'];
 
 export function handleSetting(key: MenuKey) {
   ACTIONS[key]();

@@ -1,10 +1,9 @@
 import { currentWindow, invoke, log, logFailure, store } from '@/bridge';
-import { delay } from '@/ui/delay';
 
-// How long the desktop needs to take a hidden window off the screen.
-const FADE_OUT_MS = 180;
-
-/** The back end shows the window again when the capture ends or is refused. */
+/**
+ * The back end shows the window again when the capture ends or is refused, and captures nothing
+ * before the screen has let go of it.
+ */
 async function stepAside() {
   if ((await store.get('hide_home_screenshot')) === false) return;
   await store.set('fullscreen_closed_show_main_window', true);
@@ -14,7 +13,6 @@ async function stepAside() {
 export async function startScreenshot() {
   log.info('打开截图窗口');
   await stepAside();
-  await delay(FADE_OUT_MS);
   await invoke('open_screenshot_event').catch(logFailure('打开截图窗口失败:'));
 }
 
@@ -28,7 +26,6 @@ export async function startScreenRecording() {
 export async function startScrollScreenshot() {
   log.info('打开长截图窗口');
   await stepAside();
-  await delay(FADE_OUT_MS);
   const noRegion = { x: 0, y: 0, boundsWidth: 0, boundsHeight: 0, monitorIds: 'None' };
   await invoke('open_scroll_screenshot_event', noRegion).catch(logFailure('打开长截图窗口失败:'));
 }

@@ -13,9 +13,6 @@ import {
 } from '@/bridge';
 import { useEscape } from '@/ui/useEscape';
 
-/** Time for the button to be painted away. */
-const REPAINT_MS = 50;
-
 /** A phone or tablet with a see-through screen, which the user lays over what it should show. */
 export default function MobileWrapPage() {
   const [frame, setFrame] = useState<MobileWrapPath | null>(null);
@@ -32,14 +29,13 @@ export default function MobileWrapPage() {
 
   if (!frame) return null;
 
+  // The back end closes the window, and captures what lies beneath once the screen shows it. The
+  // window is still here after a refusal, to be moved and tried again.
   const shoot = () => {
     setShooting(true);
-    setTimeout(() => {
-      // The window is still here after a refusal, to be moved and tried again.
-      invoke('mobile_wrap_screenshot_event', { wrapName: frame.wrapName, label })
-        .catch(logFailure('手机带壳截图失败:'))
-        .finally(() => setShooting(false));
-    }, REPAINT_MS);
+    invoke('mobile_wrap_screenshot_event', { wrapName: frame.wrapName, label })
+      .catch(logFailure('手机带壳截图失败:'))
+      .finally(() => setShooting(false));
   };
 
   return (

@@ -20,9 +20,6 @@ import {
   useBgImageStore,
 } from './capture';
 
-/** The time the panel needs to leave the screen before the next window may take it. */
-const HAND_OVER_MS = 100;
-
 type Action = (capture: ScreenshotData, region: Rect) => Promise<void>;
 type Delivery = CommandArgs<'screenshot_crop_event'>['actionType'];
 
@@ -69,9 +66,10 @@ function askAi(type: AiActionType): Action {
   };
 }
 
+/** The back end opens the next window once this panel has left the screen. */
 async function handOver(open: () => Promise<unknown>, failure: string) {
   await closePanel('stop_inactivation');
-  setTimeout(() => open().catch(logFailure(failure)), HAND_OVER_MS);
+  await open().catch(logFailure(failure));
 }
 
 const ACTIONS: Record<Exclude<ScreenshotEvent, 'cancel'>, Action> = {
