@@ -161,9 +161,13 @@ test('a text and a turned image land where the board showed them', async () => {
   await desktop.drag(middle, { x: middle.x + 150, y: middle.y });
   await desktop.drag(centre(await editor.find('旋转')), { x: middle.x + 100, y: middle.y + 100 });
   await desktop.click({ x: board.x + 10, y: board.y + 10 });
-  const shown = await until('the handles to leave the screen', async () => {
-    const picture = await desktop.screen.capture(board);
-    return extentOf(picture, WHITE).height < 100 && picture;
+  // Taken once the board has settled: a busy engine paints its layers one frame apart.
+  let last: Picture | undefined;
+  const shown = await until('the handles to leave the board, and it to settle', async () => {
+    const [previous, picture] = [last, await desktop.screen.capture(board)];
+    last = picture;
+    const settled = previous?.differences(picture) === 0;
+    return settled && extentOf(picture, WHITE).height < 100 && picture;
   });
   const frame = await firstFrame(desktop, await exportFrom(editor));
   const scale = frame.width / board.width;
