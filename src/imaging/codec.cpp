@@ -105,6 +105,13 @@ Result<PhysicalSize> read_size(const Path& file) {
   return with_reader(file, Links::kFollowed, check_header);
 }
 
+Result<PhysicalSize> decode_size(std::string_view bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  return check_header(reader);
+}
+
 Result<std::string> encode_for(const Image& image, const Path& file) {
   const std::string extension =
       QByteArray::fromStdString(file.extension().string()).toLower().toStdString();

@@ -1,6 +1,7 @@
-import { readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname } from 'node:path';
 import { expect, test } from 'vitest';
-import { launch, startDesktop, startStandIn, until } from './harness';
+import { clearPng, launch, startDesktop, startStandIn, until } from './harness';
 import { readProcess } from './harness/process';
 
 // What one window can make the back end hold, read or keep, and what a page can load.
@@ -18,11 +19,12 @@ declare const korvo: Korvo;
 
 const MEBIBYTE = 2 ** 20;
 
-/** The main process's memory in MiB. */
-function memory(field: 'VmRSS'): number {
+/** The main process's memory in MiB: what it holds now, or its peak since `resetPeak`. */
+function memory(field: 'VmRSS' | 'VmHWM'): number {
   const status = readProcess(app.process.pid, 'status');
   return Number(status.match(new RegExp(`${field}:\\s+(\\d+) kB`))?.[1]) / 1024;
 }
+const resetPeak = () => writeFileSync(`/proc/${app.process.pid}/clear_refs`, '5');
 
 test('every control character of a logged text is written as text, and the cut comes after', async () => {
   const controls = 'esc\x1b[31m bel\x07 nul\x00 vt\x0b ff\x0c del\x7f nel\u0085 ls\u2028 ps\u2029';
@@ -155,4 +157,16 @@ test('tasks claimed once keep no memory of their names, and their number is boun
   expect(new Set(refused)).toEqual(new Set(['Cannot claim another task: 10000 have been claimed']));
   expect(refused.length).toBeGreaterThanOrEqual(500);
   expect(await app.invoke('process.claim_once', { task: 'small 1' })).toBe(false);
+});
+
+test('pinning a small file of 16000 by 16000 pixels costs the back end no picture of that size', async () => {
+  const file = app.path('Pins', 'wide.png');
+  mkdirSync(dirname(file), { recursive: true });
+  writeFileSync(file, await clearPng(16_000));
+  const before = memory('VmRSS');
+  resetPeak();
+  await app.invoke('show_pin_window', { label: 'pin_panel_wide', imgUrl: file });
+  await app.window('pin_panel_wide');
+  // The pixels alone, decoded once, would be 977 MiB.
+  expect(memory('VmHWM') - before).toBeLessThan(300);
 });
