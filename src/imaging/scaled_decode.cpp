@@ -1,15 +1,12 @@
 #include "imaging/scaled_decode.h"
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <vector>
 
-#include <png.h>
-
 #include "imaging/codec.h"
+#include "imaging/png.h"
 #include "imaging/resize.h"
 
 namespace korvo::imaging {
@@ -82,74 +79,15 @@ class Shrinker {
   int rows_ = 0;
 };
 
-struct Input {
-  std::string_view bytes;
-  std::size_t at = 0;
-};
-
-void read_input(png_structp png, png_bytep out, std::size_t length) {
-  auto& input = *static_cast<Input*>(png_get_io_ptr(png));
-  if (input.bytes.size() - input.at < length) png_error(png, "the file ends early");
-  std::memcpy(out, input.bytes.data() + input.at, length);
-  input.at += length;
-}
-
-[[noreturn]] void keep_error(png_structp png, png_const_charp message) {
-  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-  png_longjmp(png, 1);
-}
-
-// libpng reports errors by jumping back into these two, so nothing in them may need a destructor.
-// Asks for 8-bit RGBA rows; false for an interlaced file, whose rows come in several passes.
-bool read_header(png_structp png, png_infop info, bool& progressive) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_read_info(png, info);
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  progressive = png_set_interlace_handling(png) > 1;
-  png_read_update_info(png, info);
-  return true;
-}
-
-bool read_rows(png_structp png, png_infop info, std::vector<Rgba>& row, Shrinker& shrinker) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  const auto height = static_cast<int>(png_get_image_height(png, info));
-  for (int y = 0; y < height; ++y) {
-    png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-    shrinker.add_row(y, row.data());
-  }
-  png_read_end(png, nullptr);
-  return true;
-}
-
-// Empty where this file must be read another way.
+// Empty for an interlaced file, which must be read another way.
 std::optional<Result<Image>> shrink_png(std::string_view bytes, PhysicalSize full,
                                         PhysicalSize to) {
-  Input input{bytes};
-  std::string error = "out of memory";
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, keep_error,
-                                           [](png_structp, png_const_charp) {});
-  png_infop info = png_create_info_struct(png);
-  const auto destroy = [&] { png_destroy_read_struct(&png, &info, nullptr); };
-  if (!info) {
-    destroy();
-    return fail("cannot read PNG: {}", error);
-  }
-  png_set_read_fn(png, &input, read_input);
-  bool progressive = false;
-  if (!read_header(png, info, progressive) || progressive ||
-      png_get_rowbytes(png, info) != static_cast<std::size_t>(full.width) * sizeof(Rgba)) {
-    destroy();
-    if (progressive) return std::nullopt;
-    return fail("cannot read PNG: {}", error);
-  }
-  std::vector<Rgba> row(static_cast<std::size_t>(full.width));
   Shrinker shrinker(full, to);
-  const bool read = read_rows(png, info, row, shrinker);
-  destroy();
-  if (!read) return fail("cannot read PNG: {}", error);
+  int y = 0;
+  const auto read = read_png_rows(
+      bytes, full, [&](std::span<const Rgba> row) { shrinker.add_row(y++, row.data()); });
+  if (!read) return fail(read.error());
+  if (!*read) return std::nullopt;
   return shrinker.take();
 }
 
