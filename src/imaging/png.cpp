@@ -92,6 +92,10 @@ Result<Bytes> encode(const Rows& image) {
 
 }  // namespace
 
+bool is_png(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+
 Result<bool> read_png_rows(std::string_view bytes, PhysicalSize size, const RowReader& take) {
   Input input{bytes};
   std::string error = "out of memory";

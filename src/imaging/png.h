@@ -16,6 +16,9 @@ Result<std::string> encode_png(const Rows& image);
 // The same, in a buffer that Qt shares where it would copy a string, as the clipboard does.
 Result<QByteArray> encode_shared_png(const Rows& image);
 
+// By its signature.
+bool is_png(std::string_view bytes);
+
 using RowReader = std::function<void(std::span<const Rgba> row)>;
 
 // Hands `take` each row of a PNG file of this size from the top, as 8-bit RGBA, as it decodes

@@ -12,8 +12,6 @@
 namespace korvo::imaging {
 namespace {
 
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-
 // Averages the source pixels that fall on each pixel of a smaller picture, their colours weighed
 // by their alpha, as `resize` does by area, but one source row at a time as they are decoded.
 class Shrinker {
@@ -98,7 +96,7 @@ Result<Scaled> decode_within(std::string_view bytes, PhysicalSize bound) {
   if (!full) return fail(full.error());
   const bool larger = full->width > bound.width || full->height > bound.height;
   const PhysicalSize shown = larger ? fit_inside(*full, bound) : *full;
-  if (bytes.starts_with(kPngSignature) && shown != *full) {
+  if (is_png(bytes) && shown != *full) {
     if (auto shrunk = shrink_png(bytes, *full, shown)) {
       return std::move(*shrunk).map([&](Image image) { return Scaled{std::move(image), *full}; });
     }

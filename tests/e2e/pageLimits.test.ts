@@ -159,14 +159,27 @@ test('tasks claimed once keep no memory of their names, and their number is boun
   expect(await app.invoke('process.claim_once', { task: 'small 1' })).toBe(false);
 });
 
-test('pinning a small file of 16000 by 16000 pixels costs the back end no picture of that size', async () => {
+test('a small file of 16000 by 16000 pixels costs the back end no second picture of that size', async () => {
   const file = app.path('Pins', 'wide.png');
   mkdirSync(dirname(file), { recursive: true });
   writeFileSync(file, await clearPng(16_000));
-  const before = memory('VmRSS');
-  resetPeak();
-  await app.invoke('show_pin_window', { label: 'pin_panel_wide', imgUrl: file });
-  await app.window('pin_panel_wide');
-  // The pixels alone, decoded once, would be 977 MiB.
-  expect(memory('VmHWM') - before).toBeLessThan(300);
+  // The pixels alone, decoded once, are 977 MiB.
+  const peakOf = async (open: () => Promise<unknown>) => {
+    const before = memory('VmRSS');
+    resetPeak();
+    await open();
+    return memory('VmHWM') - before;
+  };
+
+  const pinned = await peakOf(async () => {
+    await app.invoke('show_pin_window', { label: 'pin_panel_wide', imgUrl: file });
+    await app.window('pin_panel_wide');
+  });
+  const dot = `data:image/png;base64,${(await clearPng(1)).toString('base64')}`;
+  const overlaid = await peakOf(() =>
+    app.invoke('overlay_image_event', { path: file, maskData: dot }),
+  );
+  // A pin needs only the size; a picture with a drawing laid over it, the one picture.
+  expect(pinned).toBeLessThan(300);
+  expect(overlaid).toBeLessThan(1300);
 });
