@@ -1,13 +1,14 @@
 #include "base/log.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <utility>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <sys/stat.h>
-
-#include "base/encoding.h"
 
 namespace korvo::log {
 namespace {
@@ -37,19 +38,64 @@ spdlog::logger& logger() {
   return *instance;
 }
 
-// One record is one line: a break in a message is written as `\n`, so that no text that a page or
-// a file name brings can begin a line of its own.
+// The characters of UTF-8 longer than a byte: their lead bytes, their length, and the range of
+// the second byte that keeps them in their shortest form and off the surrogates.
+struct Form {
+  unsigned char first_lead, last_lead;
+  std::size_t length;
+  unsigned char low, high;
+};
+constexpr std::array<Form, 8> kForms{{
+    {0xC2, 0xDF, 2, 0x80, 0xBF},
+    {0xE0, 0xE0, 3, 0xA0, 0xBF},
+    {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F},
+}};
+
+// The escape of one character of `text`'s start, or the character itself, and the bytes it took.
+// Control characters, line and paragraph separators, and bytes that are not UTF-8 are escaped.
+std::pair<std::string, std::size_t> next_character(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  const auto hex = [&] { return std::pair(fmt::format("\\x{:02x}", lead), std::size_t{1}); };
+  if (lead == '\n') return {"\\n", 1};
+  if (lead == '\r') return {"\\r", 1};
+  if (lead == '\t') return {"\\t", 1};
+  if (lead < 0x20 || lead == 0x7F) return hex();
+  if (lead < 0x80) return {std::string(1, static_cast<char>(lead)), 1};
+
+  const auto form = std::ranges::find_if(
+      kForms, [&](const Form& row) { return lead >= row.first_lead && lead <= row.last_lead; });
+  if (form == kForms.end()) return hex();
+  if (text.size() < form->length || byte(1) < form->low || byte(1) > form->high) return hex();
+  char32_t point = lead & (0x7F >> form->length);
+  for (std::size_t at = 1; at < form->length; ++at) {
+    if ((byte(at) & 0xC0) != 0x80) return hex();
+    point = (point << 6) | (byte(at) & 0x3F);
+  }
+  if (point <= 0x9F || point == 0x2028 || point == 0x2029) {
+    return {fmt::format("\\u{:04x}", static_cast<std::uint32_t>(point)), form->length};
+  }
+  return {std::string(text.substr(0, form->length)), form->length};
+}
+
+// One record is one line of text: no break, escape sequence or other control that a page or a
+// file name brings can begin a line of its own or steer the terminal that shows the file. The cut
+// comes after the escaping, so that no line grows past it.
 std::string one_line(std::string_view message) {
   std::string line;
-  for (const char c : cut_to(message, kMaxMessageBytes)) {
-    if (c == '\n') {
-      line += "\\n";
-    } else if (c == '\r') {
-      line += "\\r";
-    } else {
-      line += c;
-    }
+  std::size_t taken = 0;
+  while (taken < message.size()) {
+    auto [written, length] = next_character(message.substr(taken));
+    if (line.size() + written.size() > kMaxMessageBytes) break;
+    line += written;
+    taken += length;
   }
+  if (taken < message.size()) line += fmt::format("… ({} bytes more)", message.size() - taken);
   return line;
 }
 

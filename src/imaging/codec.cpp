@@ -91,6 +91,19 @@ Result<std::string> encode_with_qt(const Image& image, const char* format) {
 }  // namespace
 
 Result<Image> decode(std::string_view bytes) {
+  // A PNG goes straight into the image: the toolkit's picture beside it would double what a
+  // large one costs.
+  if (is_png(bytes)) {
+    const auto size = decode_size(bytes);
+    if (!size) return fail(size.error());
+    Image image(*size);
+    int y = 0;
+    const auto read = read_png_rows(bytes, *size, [&](std::span<const Rgba> row) {
+      std::ranges::copy(row, image.row(y++).begin());
+    });
+    if (!read) return fail(read.error());
+    if (*read) return image;
+  }
   QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
   QBuffer buffer(&data);
   QImageReader reader(&buffer);
@@ -103,6 +116,13 @@ Result<Image> load(const Path& file, Links links) {
 
 Result<PhysicalSize> read_size(const Path& file) {
   return with_reader(file, Links::kFollowed, check_header);
+}
+
+Result<PhysicalSize> decode_size(std::string_view bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  return check_header(reader);
 }
 
 Result<std::string> encode_for(const Image& image, const Path& file) {

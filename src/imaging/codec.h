@@ -17,6 +17,7 @@ Result<Image> load(const Path& file, Links links = Links::kFollowed);
 
 // Reads the header alone.
 Result<PhysicalSize> read_size(const Path& file);
+Result<PhysicalSize> decode_size(std::string_view bytes);
 
 // The content of a file of this name: the format follows the extension.
 Result<std::string> encode_for(const Image& image, const Path& file);

@@ -2,10 +2,60 @@
 // page's one way to the back end. Messages are JSON texts, and keep their order both ways.
 const pending = new Map();
 const eventHandlers = [];
-const unsent = [];
-let send = (message) => unsent.push(message);
 // Random, so that a late answer to the page before a reload matches no request of this one.
 let nextId = Math.floor(Math.random() * 2 ** 48);
+
+// The back end reads what a page sends on the main thread that every window shares, so a long
+// text goes in pieces, each soon read, and the page keeps what the back end has not yet taken:
+// at most a few pieces on their way, and a bounded line of requests that wait to be read.
+const PIECE_UNITS = 32768;
+const PIECES_ON_THEIR_WAY = 8;
+const UNREAD_REQUESTS = 16;
+const UNREAD_UNITS = 8 * 2 ** 20;
+const outbox = [];
+const unread = new Map();
+let unreadUnits = 0;
+let piecesOnTheirWay = 0;
+
+function forget(id) {
+  if (!unread.has(id)) return;
+  unreadUnits -= unread.get(id);
+  unread.delete(id);
+}
+
+function mayStart(request) {
+  if (unread.size === 0) return true;
+  return unread.size < UNREAD_REQUESTS && unreadUnits + request.text.length <= UNREAD_UNITS;
+}
+
+// A piece never ends between the two halves of a character.
+function pieceEnd(text, start) {
+  const end = start + PIECE_UNITS;
+  const last = text.charCodeAt(end - 1);
+  return last >= 0xd800 && last <= 0xdbff ? end - 1 : end;
+}
+
+function pump() {
+  if (!bridgeObject) return;
+  while (outbox.length > 0) {
+    const request = outbox[0];
+    if (request.sent === 0 && !mayStart(request)) return;
+    while (request.text.length - request.sent > PIECE_UNITS) {
+      if (piecesOnTheirWay >= PIECES_ON_THEIR_WAY) return;
+      const end = pieceEnd(request.text, request.sent);
+      piecesOnTheirWay++;
+      bridgeObject.part(request.id, request.text.slice(request.sent, end), () => {
+        piecesOnTheirWay--;
+        pump();
+      });
+      request.sent = end;
+    }
+    outbox.shift();
+    unread.set(request.id, request.text.length);
+    unreadUnits += request.text.length;
+    bridgeObject.request(request.id, request.name, request.text.slice(request.sent));
+  }
+}
 
 let bridgeObject;
 
@@ -17,6 +67,10 @@ function passFrames(count, token) {
 
 function receive(text) {
   const message = JSON.parse(text);
+  if ('read' in message) {
+    forget(message.read);
+    return pump();
+  }
   if ('frames' in message) return passFrames(message.frames, message.token);
   if ('event' in message) {
     for (const handler of eventHandlers) handler(message.event, message.payload, message.target);
@@ -24,6 +78,10 @@ function receive(text) {
   }
   const request = pending.get(message.id);
   pending.delete(message.id);
+  if (unread.has(message.id)) {
+    forget(message.id);
+    pump();
+  }
   if ('error' in message) request?.reject(message.error);
   else request?.resolve(message.value);
 }
@@ -37,15 +95,15 @@ function invoke(name, args = {}) {
     const id = nextId++;
     const text = JSON.stringify(args, wellFormed);
     pending.set(id, { resolve, reject });
-    send([id, String(name), text]);
+    outbox.push({ id, name: String(name), text, sent: 0 });
+    pump();
   });
 }
 
 new QWebChannel(qt.webChannelTransport, ({ objects: { bridge } }) => {
   bridgeObject = bridge;
   bridge.delivered.connect(receive);
-  send = (message) => bridge.request(...message);
-  unsent.splice(0).forEach(send);
+  pump();
 });
 
 // A drop that the page does not take must not be opened by the engine.

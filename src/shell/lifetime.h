@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "base/result.h"
+
 namespace korvo {
 
 class Commands;
@@ -22,6 +24,12 @@ class Lifetime {
   void add_commands(Commands& commands);
 
  private:
+  // Far more than the windows of a long day fail to start; the rest is refused.
+  static constexpr std::size_t kMaxClaimedTasks = 10'000;
+
+  // True the first time, for a page's start-up work that must not run again on a reload.
+  Result<bool> claim_once(const std::string& task);
+
   bool restart_requested_ = false;
   bool session_ended_ = false;
   std::set<std::string> claimed_tasks_;

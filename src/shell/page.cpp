@@ -26,6 +26,21 @@ namespace korvo {
 namespace {
 
 constexpr std::size_t kMaxErrorBytes = 2000;
+// Characters of one request's text; a long scroll screenshot's data URL has some tens of millions.
+constexpr qsizetype kMaxRequestUnits = qsizetype{256} << 20;
+// Beyond what the page's bridge lets wait, so that only a page that ignores it is refused. One
+// request alone is always let through, however long.
+constexpr int kMaxUnreadRequests = 64;
+constexpr qsizetype kMaxUnreadUnits = qsizetype{64} << 20;
+
+std::string to_utf8(const QStringList& pieces) {
+  std::string text;
+  for (const QString& piece : pieces) {
+    const QByteArray bytes = piece.toUtf8();
+    text.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  return text;
+}
 
 std::string resource(const char* name) {
   QFile file(name);
@@ -65,6 +80,7 @@ Page::Page(QWebEngineProfile& profile, const Commands& commands, Tasks& tasks, C
       caller_(std::move(caller)) {
   setBackgroundColor(Qt::transparent);
   bridge_.on_request = std::bind_front(&Page::handle_request, this);
+  bridge_.on_piece = std::bind_front(&Page::handle_piece, this);
   // In line with the requests, which the page may have sent before.
   bridge_.on_frames_passed = [this](double token) {
     requests_.run([&tasks = tasks_, page = QPointer(this), token] {
@@ -173,6 +189,13 @@ QStringList Page::chooseFiles(FileSelectionMode mode, const QStringList&,
   return files;
 }
 
+void Page::handle_piece(double id, const QString& piece) {
+  if (!arriving_ || arriving_->id != id) arriving_ = Arriving{.id = id};
+  arriving_->units += piece.size();
+  // Past the bound the rest is let go, and the request is refused once its end comes.
+  if (arriving_->units <= kMaxRequestUnits) arriving_->pieces.append(piece);
+}
+
 void Page::handle_request(double id, const QString& name, const QString& arguments) {
   const Reply<Json> reply = [page = QPointer(this), id](Result<Json> answer) {
     if (!page) return;
@@ -180,13 +203,40 @@ void Page::handle_request(double id, const QString& name, const QString& argumen
     page->send(answer ? Json{{"id", id}, {"value", *std::move(answer)}}
                       : Json{{"id", id}, {"error", cut_to(answer.error(), kMaxErrorBytes)}});
   };
+  QStringList text;
+  qsizetype units = arguments.size();
+  if (arriving_ && arriving_->id == id) {
+    text = std::move(arriving_->pieces);
+    units += arriving_->units;
+  }
+  arriving_.reset();
+  text.append(arguments);
   std::string command = name.toStdString();
   if (!holds_own_document()) return reply(fail("Command {} not allowed by ACL", command));
-  // The text is shared, not copied, and converted on the worker too.
-  requests_.run([&commands = commands_, &tasks = tasks_, caller = caller_,
-                 command = std::move(command), arguments, reply] {
-    tasks.post(commands.decode_request(command, caller, arguments.toStdString(), reply));
+  if (units > kMaxRequestUnits) {
+    return reply(fail("Command {} is too long to read: {} characters", command, units));
+  }
+  if (unread_ > 0 && (unread_ >= kMaxUnreadRequests || unread_units_ + units > kMaxUnreadUnits)) {
+    return reply(
+        fail("Command {} refused: too many requests of this window wait to be read", command));
+  }
+  ++unread_;
+  unread_units_ += units;
+  requests_.run([&commands = commands_, &tasks = tasks_, page = QPointer(this), caller = caller_,
+                 command = std::move(command), text = std::move(text), id, units, reply] {
+    auto call = commands.decode_request(command, caller, to_utf8(text), reply);
+    tasks.post([page, id, units, call = std::move(call)] {
+      if (page) page->read(id, units);
+      call();
+    });
   });
+}
+
+// Tells the page that its request has been read, so that it may send what it holds back.
+void Page::read(double id, qsizetype units) {
+  --unread_;
+  unread_units_ -= units;
+  send({{"read", id}});
 }
 
 void Page::send(const Json& message) {

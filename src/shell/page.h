@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWebEnginePage>
 #include <functional>
 #include <map>
@@ -24,6 +25,11 @@ class Bridge final : public QObject {
   Q_INVOKABLE void request(double id, const QString& name, const QString& arguments) {
     on_request(id, name, arguments);
   }
+
+  // The first pieces of a long request's text, in order; `request` brings the last.
+  std::function<void(double id, const QString& piece)> on_piece;
+
+  Q_INVOKABLE void part(double id, const QString& piece) { on_piece(id, piece); }
 
   std::function<void(double token)> on_frames_passed;
 
@@ -65,7 +71,9 @@ class Page final : public QWebEnginePage {
   bool holds_own_document() const;
   QStringList chooseFiles(FileSelectionMode mode, const QStringList& old_files,
                           const QStringList& accepted) override;
+  void handle_piece(double id, const QString& piece);
   void handle_request(double id, const QString& name, const QString& arguments);
+  void read(double id, qsizetype units);
   void send(const Json& message);
 
   const Commands& commands_;
@@ -76,6 +84,18 @@ class Page final : public QWebEnginePage {
   // the order sent: a page that sets a value and then reads it must find it. What else the page
   // says keeps its place among them.
   Tasks::Sequence requests_{tasks_};
+  // The text of a long request, as far as it has come. The pieces are shared, not copied, since
+  // a copy of many megabytes would hold the main thread as long as reading them there.
+  struct Arriving {
+    double id = 0;
+    QStringList pieces;
+    qsizetype units = 0;
+  };
+  std::optional<Arriving> arriving_;
+  // Requests on their way to a worker's reading, and the length of their text: what a page can
+  // make us hold before a handler sees it.
+  int unread_ = 0;
+  qsizetype unread_units_ = 0;
   std::map<std::pair<std::string, bool>, int> subscriptions_;
   std::map<double, std::function<void()>> frame_waits_;
   double next_frame_wait_ = 0;

@@ -58,8 +58,13 @@ class PageHandler final : public QWebEngineUrlSchemeHandler {
   void requestStarted(QWebEngineUrlRequestJob* job) override {
     auto asset = find_asset(pages_, job->requestUrl().path(QUrl::FullyEncoded).toStdString());
     if (!asset) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    if (asset->content_type == "text/html") {
+      asset->bytes = with_service_origins(std::move(asset->bytes), origins_);
+    }
     reply_with(job, MemoryFiles::File::of(asset->content_type, std::move(asset->bytes)));
   }
+
+  ServiceOrigins origins_;
 
  private:
   AssetTable pages_;
@@ -153,6 +158,11 @@ bool is_own_origin(const QUrl& url) {
   if (!host.startsWith(kWindowHostPrefix)) return false;
   const QStringView number = QStringView(host).mid(std::size(kWindowHostPrefix) - 1);
   return !number.isEmpty() && std::ranges::all_of(number, [](QChar c) { return c.isDigit(); });
+}
+
+void set_service_origins(QWebEngineProfile& profile, ServiceOrigins origins) {
+  const auto* handler = dynamic_cast<const PageHandler*>(profile.urlSchemeHandler(kPageScheme));
+  if (handler) const_cast<PageHandler*>(handler)->origins_ = std::move(origins);
 }
 
 }  // namespace korvo

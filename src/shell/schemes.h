@@ -7,6 +7,7 @@
 
 #include "shell/asset_table.h"
 #include "shell/memory_files.h"
+#include "shell/page_policy.h"
 
 class QWebEngineProfile;
 
@@ -37,5 +38,8 @@ std::string own_page_host(int window_number);
 QUrl page_url(std::string_view host, std::string_view route);
 // Any host that the two above give out.
 bool is_own_origin(const QUrl& url);
+
+// For the pages' load policies; before the first page loads.
+void set_service_origins(QWebEngineProfile& profile, ServiceOrigins origins);
 
 }  // namespace korvo

@@ -1,11 +1,10 @@
-import { once } from 'node:events';
 import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
-import { crc32, createDeflate } from 'node:zlib';
 import { beforeEach, expect, test } from 'vitest';
 import {
   type AppWindow,
   centre,
+  clearPng,
   copiedBy,
   launch,
   Picture,
@@ -28,35 +27,6 @@ const original = Picture.pattern(400, 300);
 
 let stamp = Date.now() - 60_000;
 const addToGallery = (picture = original) => picture.write(join(gallery, `${stamp++}.png`));
-
-/** A clear square far beyond what the page can decode, yet a valid PNG of under a megabyte. */
-async function hugePng(side: number): Promise<Buffer> {
-  const chunk = (type: string, data: Buffer) => {
-    const length = Buffer.alloc(4);
-    length.writeUInt32BE(data.length);
-    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
-    const crc = Buffer.alloc(4);
-    crc.writeUInt32BE(crc32(body));
-    return Buffer.concat([length, body, crc]);
-  };
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(side, 0);
-  header.writeUInt32BE(side, 4);
-  header.set([8, 6, 0, 0, 0], 8);
-  // Each row is a filter byte and its pixels, all zero; deflate shrinks them a thousand times.
-  const deflate = createDeflate({ level: 1 });
-  const parts: Buffer[] = [];
-  deflate.on('data', (part: Buffer) => parts.push(part));
-  const row = Buffer.alloc(4 * side + 1);
-  for (let y = 0; y < side; y++) if (!deflate.write(row)) await once(deflate, 'drain');
-  deflate.end();
-  await once(deflate, 'end');
-  const rows = Buffer.concat(parts);
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    ...[chunk('IHDR', header), chunk('IDAT', rows), chunk('IEND', Buffer.alloc(0))],
-  ]);
-}
 
 function show(realPath: string, mode = 'preview') {
   const imgUrl = `korvo-file://localhost${encodeURI(realPath)}`;
@@ -222,7 +192,7 @@ test('an unknown action is refused and keeps the working copy', async () => {
 
 test('a picture too large to show is refused in words, as a damaged one is', async () => {
   const file = join(gallery, `${stamp++}.png`);
-  writeFileSync(file, await hugePng(30_000));
+  writeFileSync(file, await clearPng(30_000));
   await show(file);
   const preview = await app.window('preview_window');
   // In the window itself, not in a notice that fades and leaves it blank.

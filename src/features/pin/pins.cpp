@@ -4,7 +4,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "features/pin/pin_geometry.h"
-#include "imaging/codec.h"
+#include "imaging/scaled_decode.h"
 #include "shell/commands.h"
 #include "windows/context.h"
 
@@ -59,8 +59,12 @@ void Pins::show_pin_window(const std::string& label, const PathInScope& file, Re
       [file] {
         return file.resolved
             .and_then([](const Path& allowed) { return read_file(allowed, Links::kRefused); })
-            .and_then([](const std::string& bytes) { return imaging::decode(bytes); })
-            .map(&imaging::Image::size);
+            // Every pixel is read, so that a damaged file is refused, yet none is kept: the
+            // page shows the file.
+            .and_then([](const std::string& bytes) {
+              return imaging::decode_within(bytes, {1, 1});
+            })
+            .map(&imaging::Scaled::full);
       },
       [=, this](Result<PhysicalSize> size) {
         if (!size) {

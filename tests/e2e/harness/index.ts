@@ -19,7 +19,7 @@ export { App, EXECUTABLE, IDENTIFIER, type LaunchOptions, launch } from './app';
 export { AppWindow, type Target } from './appWindow';
 export { Desktop, type DesktopOptions, startDesktop } from './desktop';
 export { centre, type Point, type Rect } from './geometry';
-export { type Colour, Picture } from './picture';
+export { type Colour, clearPng, Picture } from './picture';
 export type { XWindow } from './screen';
 export { copiedBy, proveScreenshotsWork, selectRegion, startScreenshot } from './screenshotPanel';
 export { Service, startService, success } from './service';
