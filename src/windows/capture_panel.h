@@ -36,6 +36,8 @@ class CapturePanel {
   bool is_open() const { return stepped_aside_ || (!leaving_ && window().is_visible()); }
   // Whether it was asked to hide and is still on the screen.
   bool is_leaving() const { return leaving_ != nullptr; }
+  // Whether it left the screen for a capture that goes on.
+  bool is_stepped_aside() const { return stepped_aside_; }
 
   void build(const platform::MonitorLayout& layout);
 

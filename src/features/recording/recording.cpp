@@ -291,6 +291,10 @@ void Recording::resume(Reply<> reply) {
 void Recording::cancel(Reply<> reply) {
   if (!active_) return reply(fail(kNoRecording));
   const auto recorder = std::exchange(active_, std::nullopt)->recorder;
+  // Cancelled before its countdown ended, the panel is back to choosing a region; after, it had
+  // stepped aside for the take, which is gone, and it would count as open for ever.
+  CapturePanel& panel = context_.panels.recording;
+  if (panel.is_stepped_aside()) panel.hide_fullscreen_panel();
   recorder->run(
       [](ScreenRecorder& cancelled) {
         cancelled.cancel_recording();
