@@ -43,7 +43,7 @@ Result<Seconds> concatenate(const Path& ffmpeg, std::span<const Path> parts, con
   const auto outcome = run(ffmpeg, std::move(arguments), bounds);
   std::ignore = remove_file(list);
   if (!outcome) return fail(outcome.error());
-  if (!outcome->succeeded()) return fail(outcome->what_failed());
+  if (!outcome->succeeded()) return fail(std::string(outcome->what_failed()));
   return verify_video(ffmpeg, output, expected);
 }
 

@@ -45,7 +45,7 @@ Result<Seconds> produce(const Path& ffmpeg, ffmpeg::Arguments arguments, Pending
   arguments.insert(arguments.end() - 1, output.begin(), output.end());
   const auto outcome = ffmpeg::run(ffmpeg, std::move(arguments), bounds);
   if (!outcome) return fail(outcome.error());
-  if (!outcome->succeeded()) return fail(outcome->what_failed());
+  if (!outcome->succeeded()) return fail(std::string(outcome->what_failed()));
   return ffmpeg::verify_video(ffmpeg, target.path(), expected).and_then([&](Seconds duration) {
     return target.commit().map([&] { return duration; });
   });
