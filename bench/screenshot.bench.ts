@@ -33,7 +33,9 @@ const PANEL_READY = '页面已就绪: screenshot_panel_all';
 const WINDOW_MANAGERS = ['stock', 'project'] as const;
 type WindowManager = (typeof WINDOW_MANAGERS)[number];
 
-execFileSync('scripts/build', ['--target', 'korvo-bare-view'], { stdio: 'inherit' });
+execFileSync('scripts/build', ['--target', 'korvo-bare-view', 'korvo-x-server-floor'], {
+  stdio: 'inherit',
+});
 
 /** Lines of print with white margins, so that encoding costs what it does on a real desktop. */
 const textPage = (width: number, height: number, paper: number) =>
@@ -115,19 +117,48 @@ class Stage {
   }
 
   /** The same engine showing a ready-made, dimmed picture on the same shortcut. */
-  async floor(): Promise<number[]> {
+  floor(): Promise<number[]> {
     const { width, height } = this.desktop.screen.bounds;
     const bitmap = textPage(width, height, dim(PAPERS[0])).write(this.desktop.path('bitmap.png'));
-    const view = spawn('build/korvo-bare-view', [bitmap], {
+    return this.timesOfProgram(
+      ['build/korvo-bare-view', bitmap],
+      () =>
+        ([red]) =>
+          red === dim(PAPERS[0]),
+    );
+  }
+
+  /**
+   * What the X server itself can do on the same shortcut: copy the screen, halve each pixel and map
+   * that over it. The mark under the probe is in that copy, so its halved colour is a fresh one.
+   */
+  xServerFloor(): Promise<number[]> {
+    return this.timesOfProgram(
+      ['build/korvo-x-server-floor'],
+      (paper) =>
+        ([red, green]) =>
+          red < 10 && Math.abs(green - (paper >> 1)) <= 1,
+    );
+  }
+
+  /**
+   * A program that shows `shown(paper)` at the probe on the shortcut, says when it is ready with a
+   * line, and hides again at each byte on its input.
+   */
+  private async timesOfProgram(
+    [program, ...args]: string[],
+    shown: (paper: number) => (colour: Colour) => boolean,
+  ): Promise<number[]> {
+    const view = spawn(program, args, {
       env: this.desktop.env,
       stdio: ['pipe', 'pipe', 'ignore'],
     });
     await once(view.stdout, 'data');
     const times = await timesOf(async () => {
-      await this.repaint();
+      const paper = await this.repaint();
       const start = performance.now();
       await this.desktop.screen.tap('alt', 'z');
-      const time = (await this.lastsFrom('the bitmap', ([red]) => red === dim(PAPERS[0]))) - start;
+      const time = (await this.lastsFrom(program, shown(paper))) - start;
       view.stdin.write('h');
       await this.pause();
       return time;
@@ -263,6 +294,7 @@ test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
     // Taken before and after the application's turn, so that a machine that grows busier or
     // quieter meanwhile weighs on both alike.
     const floorBefore = await stage.floor();
+    const xServerBefore = await stage.xServerFloor();
     const application = await stage.startApplication();
     const times = await timesOf(async () => {
       const time = await stage.freeze();
@@ -285,12 +317,19 @@ test.for(['1920x1080', '3840x2160'] as const)('speed at %s', async (size) => {
         : undefined;
     await application.stop();
     const floor = median([...floorBefore, ...(await stage.floor())]);
+    const xServer = median([...xServerBefore, ...(await stage.xServerFloor())]);
     report(
       `${size}, ${manager} openbox: a bare web view shows a bitmap on the key (the floor)`,
       floor,
       'ms',
     );
+    report(
+      `${size}, ${manager} openbox: the X server maps a halved copy on the key`,
+      xServer,
+      'ms',
+    );
     reportTimes(`${size}, ${manager} openbox: shortcut to the dimmed desktop`, times, floor);
+    report('  median over the X server', median(times) / xServer, 'x', 2);
     if (copy !== undefined) {
       report(`${size}: Enter to 1000x700 on the clipboard`, copy, 'ms');
       report('  over the floor', copy / floor, 'x', 1);

@@ -16,7 +16,8 @@ std::string toolkit_plugin();
 bool is_superuser();
 bool has_graphics_processor();
 
-// Makes the memory of a freed picture go back to the system.
+// Makes the memory of a freed picture go back to the system, in this process and in those it
+// starts after.
 void return_large_blocks_at_once();
 
 // Gives back the pages of freed memory, also those in holes between blocks still in use.

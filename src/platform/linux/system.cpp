@@ -3,7 +3,9 @@
 #include <QProcess>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -37,6 +39,9 @@ void return_large_blocks_at_once() {
   // thread's arena keeps a picture or two.
   constexpr int kLargeBlock = 2 << 20;
   ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // The web engine's processes, started later, read it from here: a renderer's canvas of the
+  // desktop is such a block, and its arenas would otherwise keep one more at each capture.
+  ::setenv("MALLOC_MMAP_THRESHOLD_", std::to_string(kLargeBlock).c_str(), /*overwrite=*/0);
 }
 
 void return_free_memory() {
