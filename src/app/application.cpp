@@ -24,7 +24,7 @@ Application::Application(WebEngine& engine, platform::Display& display, const Fo
                file_scope_, engine.memory_files(), *clipboard_, registry_, windows_, panels_,
                *messages_},
       state_(std::make_unique<AppState>(context_)) {
-  set_service_origins(engine.profile(), service_origins(deployment_));
+  engine.set_service_origins(service_origins(deployment_));
   file_scope_.allow_folder_in_fs_scope(folders.data);
   file_scope_.allow_folder_in_fs_scope(folders.temp);
   registry_.set_close_policy([this](Window& window) { return may_close(window); });

@@ -52,8 +52,8 @@ void reply_with(QWebEngineUrlRequestJob* job, const MemoryFiles::File& file) {
 
 class PageHandler final : public QWebEngineUrlSchemeHandler {
  public:
-  PageHandler(AssetTable pages, QObject* parent)
-      : QWebEngineUrlSchemeHandler(parent), pages_(std::move(pages)) {}
+  PageHandler(AssetTable pages, const ServiceOrigins& origins, QObject* parent)
+      : QWebEngineUrlSchemeHandler(parent), pages_(std::move(pages)), origins_(origins) {}
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
     auto asset = find_asset(pages_, job->requestUrl().path(QUrl::FullyEncoded).toStdString());
@@ -64,10 +64,9 @@ class PageHandler final : public QWebEngineUrlSchemeHandler {
     reply_with(job, MemoryFiles::File::of(asset->content_type, std::move(asset->bytes)));
   }
 
-  ServiceOrigins origins_;
-
  private:
   AssetTable pages_;
+  const ServiceOrigins& origins_;
 };
 
 class FileHandler final : public QWebEngineUrlSchemeHandler {
@@ -129,8 +128,10 @@ void register_schemes() {
   }
 }
 
-void install_page_handler(QWebEngineProfile& profile, AssetTable pages) {
-  profile.installUrlSchemeHandler(kPageScheme, new PageHandler(std::move(pages), &profile));
+void install_page_handler(QWebEngineProfile& profile, AssetTable pages,
+                          const ServiceOrigins& origins) {
+  profile.installUrlSchemeHandler(kPageScheme,
+                                  new PageHandler(std::move(pages), origins, &profile));
 }
 
 std::unique_ptr<QObject> install_file_handler(QWebEngineProfile& profile, const MemoryFiles& memory,
@@ -158,11 +159,6 @@ bool is_own_origin(const QUrl& url) {
   if (!host.startsWith(kWindowHostPrefix)) return false;
   const QStringView number = QStringView(host).mid(std::size(kWindowHostPrefix) - 1);
   return !number.isEmpty() && std::ranges::all_of(number, [](QChar c) { return c.isDigit(); });
-}
-
-void set_service_origins(QWebEngineProfile& profile, ServiceOrigins origins) {
-  const auto* handler = dynamic_cast<const PageHandler*>(profile.urlSchemeHandler(kPageScheme));
-  if (handler) const_cast<PageHandler*>(handler)->origins_ = std::move(origins);
 }
 
 }  // namespace korvo

@@ -22,7 +22,9 @@ namespace korvo {
 // Must come before the QApplication.
 void register_schemes();
 
-void install_page_handler(QWebEngineProfile& profile, AssetTable pages);
+// Each page's load policy names the services of `origins` as they are when it loads.
+void install_page_handler(QWebEngineProfile& profile, AssetTable pages,
+                          const ServiceOrigins& origins);
 // Files are opened on the workers of `tasks`, and only those that `scope` holds. The handler serves
 // for as long as it lives, which must not be longer than `tasks` or `scope`: the engine can still
 // ask for a file while it shuts down.
@@ -38,8 +40,5 @@ std::string own_page_host(int window_number);
 QUrl page_url(std::string_view host, std::string_view route);
 // Any host that the two above give out.
 bool is_own_origin(const QUrl& url);
-
-// For the pages' load policies; before the first page loads.
-void set_service_origins(QWebEngineProfile& profile, ServiceOrigins origins);
 
 }  // namespace korvo

@@ -130,7 +130,7 @@ WebEngine::WebEngine(const char* program, AssetTable pages)
   settings.setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
   settings.setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
   settings.setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-  install_page_handler(*profile_, std::move(pages));
+  install_page_handler(*profile_, std::move(pages), service_origins_);
 }
 
 WebEngine::~WebEngine() = default;

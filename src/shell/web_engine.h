@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "shell/asset_table.h"
 #include "shell/memory_files.h"
+#include "shell/page_policy.h"
 
 class QApplication;
 class QWebEngineProfile;
@@ -19,6 +21,8 @@ class WebEngine {
 
   QWebEngineProfile& profile() { return *profile_; }
   MemoryFiles& memory_files() { return memory_files_; }
+  // For the pages' load policies; before the first page loads.
+  void set_service_origins(ServiceOrigins origins) { service_origins_ = std::move(origins); }
 
   // Runs the event loop and returns the exit code.
   int run();
@@ -27,6 +31,7 @@ class WebEngine {
   int argument_count_ = 1;
   char* arguments_[2];
   MemoryFiles memory_files_;
+  ServiceOrigins service_origins_;
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<QWebEngineProfile> profile_;
 };
