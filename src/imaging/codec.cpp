@@ -80,6 +80,14 @@ Result<T> with_reader(const Path& path, Links links, Result<T> (*read)(QImageRea
   return read(reader);
 }
 
+template <typename T>
+Result<T> with_reader(std::string_view bytes, Result<T> (*read)(QImageReader&)) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  return read(reader);
+}
+
 Result<std::string> encode_with_qt(const Image& image, const char* format) {
   QBuffer buffer;
   QImageWriter writer(&buffer, format);
@@ -104,10 +112,7 @@ Result<Image> decode(std::string_view bytes) {
     if (!read) return fail(read.error());
     if (*read) return image;
   }
-  QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
-  QBuffer buffer(&data);
-  QImageReader reader(&buffer);
-  return read_pixels(reader);
+  return with_reader(bytes, read_pixels);
 }
 
 Result<Image> load(const Path& file, Links links) {
@@ -119,10 +124,7 @@ Result<PhysicalSize> read_size(const Path& file) {
 }
 
 Result<PhysicalSize> decode_size(std::string_view bytes) {
-  QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
-  QBuffer buffer(&data);
-  QImageReader reader(&buffer);
-  return check_header(reader);
+  return with_reader(bytes, check_header);
 }
 
 Result<std::string> encode_for(const Image& image, const Path& file) {
