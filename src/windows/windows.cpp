@@ -96,11 +96,11 @@ void Windows::reopen(Window& window) {
 }
 
 void Windows::emit_to(WindowKind kind, const std::string& event) {
-  if (Window* window = find(kind)) window->emit(event);
+  registry_.emit_to(std::string(window_row(kind).label), event);
 }
 
 void Windows::emit_to(WindowKind kind, const std::string& event, const Json& payload) {
-  if (Window* window = find(kind)) window->emit(event, payload);
+  registry_.emit_to(std::string(window_row(kind).label), event, payload);
 }
 
 Result<> Windows::show_window(const std::string& label) {

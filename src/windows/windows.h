@@ -51,7 +51,8 @@ class Windows {
   // Shows and focuses the window of that kind, opening it if need be.
   void create_window(WindowKind kind);
 
-  // Dropped when there is no such window, or it does not listen.
+  // As the registry's `emit_to`, for the window of a kind that has one: pages that listen to every
+  // window hear it too.
   void emit_to(WindowKind kind, const std::string& event);
   void emit_to(WindowKind kind, const std::string& event, const Json& payload);
 

@@ -19,7 +19,7 @@ void AutoStart::init_auto_start() {
 void AutoStart::switch_auto_start() {
   if (!apply(!login_item_->is_enabled())) context_.messages.error("开机自启动设置失败");
   context_.store.set_store_value("auto_start", login_item_->is_enabled());
-  context_.registry.emit_to(kMainWindow, "sync_setting");
+  context_.windows.emit_to(WindowKind::kMain, "sync_setting");
 }
 
 void AutoStart::add_commands(Commands& commands) {

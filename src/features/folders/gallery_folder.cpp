@@ -124,7 +124,7 @@ void GalleryFolder::reflash_screenshots(Reply<> reply) {
     const std::string summary = fmt::format("缩略图清理完成: 检查了{}个文件，删除了{}个无效缩略图",
                                             pruning.checked, pruning.removed);
     log::info("{}", summary);
-    context_.registry.emit_to(kMainWindow, "screenshots_refreshed", summary);
+    context_.windows.emit_to(WindowKind::kMain, "screenshots_refreshed", summary);
   };
   enqueue([this, announce, reply](Tasks::Job finished) {
     context_.tasks.run([gallery = location()] { return prune_thumbnails(gallery); },
@@ -188,11 +188,11 @@ void GalleryFolder::gather(Reply<bool> reply) {
     return gather_gallery(gallery, report_later, tasks.stop_token());
   };
 
-  context_.registry.emit_to(kMainWindow, "migrating", true);
+  context_.windows.emit_to(WindowKind::kMain, "migrating", true);
   context_.tasks.run(move_files, [this, report, reply](Result<MoveOutcome> outcome) {
     if (outcome) store_former_folders(outcome->former_folders);
     report(outcome ? outcome->last : MoveProgress(), true);
-    context_.registry.emit_to(kMainWindow, "migrating", false);
+    context_.windows.emit_to(WindowKind::kMain, "migrating", false);
     reply(outcome.map([](const MoveOutcome& moved) { return moved.last.error_count == 0; }));
   });
 }

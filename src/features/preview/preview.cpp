@@ -30,8 +30,8 @@ void Preview::add_commands(Commands& commands) {
                 });
   commands.sync("show_other_image", {"opType", "imageUrl"},
                 [this](std::string direction, std::string url) {
-                  context_.registry.emit_to(kMainWindow, "set_other_image",
-                                            {{"opType", direction}, {"imageUrl", url}});
+                  context_.windows.emit_to(WindowKind::kMain, "set_other_image",
+                                           {{"opType", direction}, {"imageUrl", url}});
                 });
   commands.sync("handle_window_action", {"action"}, [this](Caller caller, std::string action) {
     return handle_window_action(caller.label, action);

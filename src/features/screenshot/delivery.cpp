@@ -56,7 +56,7 @@ Delivery::Target Delivery::Target::own(Path file) {
 Delivery::Delivery(Context& context)
     : Delivery({context.folders, context.tasks, context.store, context.clipboard, context.messages,
                 [&context](const std::string& file_name) {
-                  context.registry.emit_to(kMainWindow, "file_saved", file_name);
+                  context.windows.emit_to(WindowKind::kMain, "file_saved", file_name);
                 }}) {}
 
 void Delivery::copy(Picture picture, Target auto_save, Reply<> done) {

@@ -19,7 +19,7 @@ Shortcuts::Shortcuts(Context& context, std::function<void(Shortcut)> on_press)
 
 void Shortcuts::register_global_shortcuts() {
   registry_.register_all();
-  context_.registry.emit_to(kMainWindow, "sync_setting");
+  context_.windows.emit_to(WindowKind::kMain, "sync_setting");
   context_.windows.emit_to(WindowKind::kShortcut, "refresh");
 }
 
@@ -37,7 +37,7 @@ void Shortcuts::init_conflict_tip() {
 void Shortcuts::settings_opened() {
   if (context_.store.flag(kConflictTip)) {
     context_.store.set_store_value(kConflictTip, false);
-    context_.registry.emit_to(kMainWindow, "sync_setting");
+    context_.windows.emit_to(WindowKind::kMain, "sync_setting");
   }
   context_.windows.emit_to(WindowKind::kShortcut, "refresh");
 }

@@ -121,7 +121,7 @@ void Tray::add_commands(Commands& commands) {
   // Takes effect at the next start.
   commands.sync("toggle_tray_icon", {"hide"}, [this](bool hide) {
     context_.store.set_store_value("hide_status_bar_icon", hide);
-    context_.registry.emit_to(kMainWindow, "tray_setting_changed", hide);
+    context_.windows.emit_to(WindowKind::kMain, "tray_setting_changed", hide);
   });
 }
 

@@ -109,7 +109,7 @@ void Updater::offer(const std::optional<Release>& release) {
       return download_and_install_update([](const Result<>&) {});
     case Offer::kForcedWindow:
       store.set_store_value("forbidden", true);
-      context_.windows.find(kMainWindow)->hide();
+      context_.windows.find(WindowKind::kMain)->hide();
       [[fallthrough]];
     case Offer::kWindow:
       return context_.windows.create_window(WindowKind::kUpdate);
@@ -118,7 +118,7 @@ void Updater::offer(const std::optional<Release>& release) {
 
 void Updater::record(Json update_info) {
   context_.store.set_store_value("update_info", std::move(update_info));
-  context_.registry.emit_to(kMainWindow, "sync_setting");
+  context_.windows.emit_to(WindowKind::kMain, "sync_setting");
 }
 
 void Updater::download_and_install_update(Reply<> on_failure) {

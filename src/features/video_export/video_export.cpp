@@ -183,7 +183,7 @@ void VideoExport::settle(const Order& order, const Product& product, const Resul
     context_.tasks.run(std::bind_front(list_in_gallery, order, product),
                        [this](const Result<std::string>& thumbnail) {
                          if (thumbnail)
-                           context_.registry.emit_to(kMainWindow, "file_saved", *thumbnail);
+                           context_.windows.emit_to(WindowKind::kMain, "file_saved", *thumbnail);
                        });
   }
   context_.tasks.run(
