@@ -35,7 +35,7 @@ async function settled(desktop: Desktop): Promise<Picture> {
 // its see-through parts included, unless ours keep out of their way. The stage is another
 // program's window, which the compositor may dim in its own right: the screen is the measure.
 test.each<Compositor>(['effects', 'xcompmgr'])(
-  'under %s, the screen, the recording and the capture keep the brightness of the region',
+  'under %s, the screen, the recording and the captures keep the brightness of the region',
   async (compositor) => {
     const desktop = await startDesktop({ size: '1280x720', compositor });
     const stage = await openStage(desktop, { x: 100, y: 50, width: 800, height: 500 });
@@ -58,5 +58,22 @@ test.each<Compositor>(['effects', 'xcompmgr'])(
     const copied = await copiedBy(desktop, () => desktop.press('Return'));
     expect(copied.differences(seen)).toBe(0);
     await shot.gone();
+    // The copy's toast is ours too, and lies over the region.
+    await (await app.window('toast_window_')).gone();
+
+    // The scroll screenshot's run, with the pointer outside the region so that nothing scrolls.
+    await app.invoke('open_scroll_screenshot_event', {
+      x: REGION.x,
+      y: REGION.y,
+      boundsWidth: REGION.width,
+      boundsHeight: REGION.height,
+      monitorIds: 'all',
+    });
+    await (await app.window('scroll_screenshot_panel_all')).click('开始滚动');
+    const scrollBar = await app.window('scroll_renderbar_panel');
+    await app.window('scroll_screenshot_image_panel');
+    expect(brightness(await settled(desktop))).toBeCloseTo(brightness(seen), 0);
+    const long = await copiedBy(desktop, () => scrollBar.click('保存'));
+    expect(long.differences(seen)).toBe(0);
   },
 );

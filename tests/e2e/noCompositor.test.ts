@@ -1,5 +1,5 @@
 import { expect, test } from 'vitest';
-import { launch, Picture, startDesktop } from './harness';
+import { centre, launch, Picture, startDesktop, until } from './harness';
 
 const GREEN = [40, 200, 80] as const;
 const desktop = await startDesktop({ size: '1280x800', compositor: false, sound: false });
@@ -27,4 +27,44 @@ test('a region is chosen over the dimmed desktop, not over black', async () => {
   await expect
     .poll(async () => (await colourAt(50, 50)())[1])
     .toSatisfy((green) => green > 40 && green < GREEN[1]);
+  await desktop.press('Escape');
+  await panel.gone();
+});
+
+test('a scroll run keeps its panel, clear over the region, with a failed join noticed there', async () => {
+  const area = { x: 100, y: 100, width: 480, height: 360 };
+  // Lines a screen apart: no two frames overlap, and the first join fails.
+  desktop.start(
+    'build/scrolling-page',
+    desktop.path('page.png'),
+    area.x,
+    area.y,
+    area.width,
+    area.height,
+    6000,
+    600,
+    0,
+    0,
+  );
+  await desktop.windowTitled('scrolling page at 0.');
+  await app.invoke('open_scroll_screenshot_event', {
+    x: area.x,
+    y: area.y,
+    boundsWidth: area.width,
+    boundsHeight: area.height,
+    monitorIds: 'all',
+  });
+  const panel = await app.window('scroll_screenshot_panel_all');
+  await panel.click('开始滚动');
+  const bar = await app.window('scroll_renderbar_panel');
+  await desktop.moveTo(centre(area));
+  await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  await bar.find('继续滚动');
+  // A page's timers run in order: this one ends after any that the notice had.
+  await panel.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 2500)));
+  expect(await panel.text()).toContain('请停止滚动，并手动滚回中断的位置');
+  expect(await app.visibleWindows('scroll_')).toContain('scroll_screenshot_panel_all');
+
+  await bar.click('关闭');
+  await until('the run to end', async () => (await app.visibleWindows('scroll_')).length === 0);
 });

@@ -103,6 +103,24 @@ test('a monitor plugged in while running is captured and recorded from the next 
   const { video, width, height } = await endRecording(app, bar);
   expect({ width, height }).toEqual({ width: 320, height: 240 });
   expect(new Set((await decodeFrames(video)).map(stageColourOf))).toEqual(new Set(['green']));
+  await stage.stop();
+
+  // The scroll screenshot's panel, built over the desktop as it was at the start, copies the
+  // region as it looks before any scrolling.
+  const wallpaper = Picture.pattern(desktop.screen.bounds.width, desktop.screen.bounds.height);
+  await desktop.paint(wallpaper);
+  const scrolled = { x: 2201, y: 403, width: 300, height: 201 };
+  await app.invoke('open_scroll_screenshot_event', {
+    x: scrolled.x,
+    y: scrolled.y,
+    boundsWidth: scrolled.width,
+    boundsHeight: scrolled.height,
+    monitorIds: 'all',
+  });
+  const scrollPanel = await app.window('scroll_screenshot_panel_all');
+  const copied = await copiedBy(desktop, () => scrollPanel.click('保存'));
+  expect(copied.differences(wallpaper.crop(scrolled))).toBe(0);
+  await scrollPanel.gone();
 
   await desktop.plugMonitor('M1', undefined);
   await captureIsExact({ x: 301, y: 303, width: 400, height: 301 });

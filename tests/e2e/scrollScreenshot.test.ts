@@ -36,6 +36,10 @@ afterEach(async () => {
 
 const ended = () =>
   until("the run's windows to go", async () => (await app.visibleWindows('scroll_')).length === 0);
+// Under a compositor the panel leaves the screen for the run, and a failed join's notice comes as
+// a toast instead.
+const NOTICE = '拼接失败，请停止滚动，并手动滚回中断的位置';
+const noticed = () => app.toasts.some(({ message }) => message === NOTICE);
 const titleAt = (offset: number) => `scrolling page at ${offset}.`;
 const scrolledTo = (offset: number) => desktop.windowTitled(titleAt(offset));
 
@@ -112,8 +116,8 @@ test('automatic scrolling gives the whole page, without the windows that cover i
   await expect
     .poll(async () => unlike(await desktop.screen.capture(liveBounds)))
     .toBeLessThan(0.02);
-  // The panel would dim whatever lay beneath it.
-  expect((await app.visibleWindows('scroll_')).at(-1)).toBe(PANEL);
+  // Nothing of ours lies over the region for the compositor to shade.
+  expect(await app.visibleWindows('scroll_')).not.toContain(PANEL);
   const debugFolder = join(`${desktop.env.XDG_RUNTIME_DIR}`, IDENTIFIER, 'scroll_screenshot_debug');
   await expect.poll(() => readdirSync(debugFolder)).toContain('matches_debug_scrool.png');
 
@@ -151,13 +155,12 @@ test('at the end of the page it stands still, though the lines under a hand on t
   await scrolledTo(page.height - AREA.height);
 
   const steps = () => app.timesLogged('[长截图]开始执行截图');
-  const notice = async () => (await panel.text()).includes('拼接失败');
   // Each move lights another line up, and the one before goes dark.
   for (const lines of [3, -2, 4]) {
     const before = steps();
     await desktop.moveTo({ x, y: y + lines * 22 });
-    await until('two more steps, or a notice', async () => steps() >= before + 2 || notice());
-    expect(await panel.text()).not.toContain('拼接失败');
+    await until('two more steps, or a notice', async () => steps() >= before + 2 || noticed());
+    expect(noticed()).toBe(false);
   }
   await bar.find('停止滚动');
   expect((await copyWith(bar)).size).toEqual(page.size);
@@ -215,7 +218,7 @@ test('a jump without overlap is reported, and Escape gives the wheel back', asyn
   const panel = await openPanel();
   await startRun(panel);
   await desktop.moveTo(centre(AREA));
-  await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  await app.toast(NOTICE);
   // Still the first frame alone, shrunk to the window's width.
   expect(Picture.read(liveFile).size).toEqual({ width: 300, height: 225 });
 
@@ -225,16 +228,13 @@ test('a jump without overlap is reported, and Escape gives the wheel back', asyn
   await scrolledTo(0);
 });
 
-test('a failed join stops the scrolling there, its notice stays, and the save says the picture ends there', async () => {
+test('a failed join stops the scrolling there and says so, and the save says the picture ends there', async () => {
   await showPage({ height: 6000, step: 600 });
   const panel = await openPanel();
   const bar = await startRun(panel);
   await desktop.moveTo(centre(AREA));
-  await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  await app.toast(NOTICE);
   await bar.find('继续滚动');
-  // A page's timers run in order: this one ends after any that the notice had.
-  await panel.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 2500)));
-  expect(await panel.text()).toContain('请停止滚动，并手动滚回中断的位置');
   const [stoppedAt] = (await desktop.screen.windows())
     .map(({ title }) => title.match(/^scrolling page at (\d+)\.$/)?.[1])
     .filter(Boolean);
@@ -253,7 +253,7 @@ test('a join that fails while the bar is still loading leaves the bar offering t
   onTestFinished(hold.release);
   await panel.click('开始滚动');
   await desktop.moveTo(centre(AREA));
-  await until('the notice', async () => (await panel.text()).includes('拼接失败'));
+  await app.toast(NOTICE);
   await hold.release();
   await (await app.window(BAR)).find('继续滚动');
 });

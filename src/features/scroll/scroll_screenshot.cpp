@@ -1,5 +1,6 @@
 #include "features/scroll/scroll_screenshot.h"
 
+#include <string_view>
 #include <utility>
 
 #include "base/log.h"
@@ -11,6 +12,10 @@
 
 namespace korvo::scroll {
 namespace {
+
+constexpr std::string_view kStepFailed = "scroll_screenshot_error";
+// What the panel's page shows over the region when a join fails.
+constexpr const char* kStepFailedNotice = "拼接失败，请停止滚动，并手动滚回中断的位置";
 
 double scale_factor_of(const std::string& monitor_id, platform::Display& display) {
   for (const platform::Monitor& monitor : platform::current_layout(display).monitors) {
@@ -143,14 +148,26 @@ void ScrollScreenshot::start_scroll_listener(PhysicalRect selection, Reply<> rep
       selection.moved_by(platform::current_layout(context_.display).bounds.origin());
   log::console("start_scroll_screenshot_event:x:{} y:{}", area.x, area.y);
 
-  // Without a compositor the panel is opaque, and the user could not watch the content scroll.
-  if (!context_.display.has_compositor()) context_.panels.scroll.window().cut_out(selection);
+  // Without a compositor the panel is opaque, and the user could not watch the content scroll
+  // unless it had a hole there. A compositor would shade the region through the hole as through
+  // any see-through part, and the frames taken from the screen with it, so there the panel leaves
+  // the screen for the run, its frame and notices with it; the bar stays.
+  CapturePanel& panel = context_.panels.scroll;
+  if (context_.display.has_compositor()) {
+    panel.step_aside();
+  } else {
+    panel.window().cut_out(selection);
+  }
 
   const auto announce = [&context = context_](std::vector<WindowKind> kinds, std::string event) {
     return [&context, kinds, event] {
       context.tasks.post([&context, kinds, event] {
         for (const WindowKind kind : kinds) {
           if (Window* window = context.windows.find(kind)) window->emit(event);
+        }
+        // The panel that would show the notice over the region has left the screen.
+        if (event == kStepFailed && context.panels.scroll.is_stepped_aside()) {
+          context.messages.warning(kStepFailedNotice);
         }
       });
     };
@@ -160,7 +177,7 @@ void ScrollScreenshot::start_scroll_listener(PhysicalRect selection, Reply<> rep
       .on_picture_written =
           announce({WindowKind::kScrollImage}, "scroll_screenshot_image_update_event"),
       .on_step_failed =
-          announce({WindowKind::kScrollPanel, WindowKind::kScrollBar}, "scroll_screenshot_error")};
+          announce({WindowKind::kScrollPanel, WindowKind::kScrollBar}, std::string(kStepFailed))};
 
   // The first frame, its file and the grab of the wheel take a while, and the windows must go on
   // answering meanwhile.
@@ -249,6 +266,8 @@ void ScrollScreenshot::when_stopped(std::function<void()> then) {
 void ScrollScreenshot::end_run() {
   stop_scroll_listener();
   close_run_windows(context_);
+  // Its page was emptied when it stepped aside and will not ask to be hidden.
+  if (context_.panels.scroll.is_stepped_aside()) context_.panels.scroll.hide_fullscreen_panel();
 }
 
 void ScrollScreenshot::save_scroll_screenshot(const SaveRequest& request, const Reply<>& reply) {
