@@ -119,8 +119,8 @@ Result<Image> load(const Path& file, Links links) {
   return with_reader(file, links, read_pixels);
 }
 
-Result<PhysicalSize> read_size(const Path& file) {
-  return with_reader(file, Links::kFollowed, check_header);
+Result<PhysicalSize> read_size(const Path& file, Links links) {
+  return with_reader(file, links, check_header);
 }
 
 Result<PhysicalSize> decode_size(std::string_view bytes) {

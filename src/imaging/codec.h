@@ -16,7 +16,7 @@ Result<Image> decode(std::string_view bytes);
 Result<Image> load(const Path& file, Links links = Links::kFollowed);
 
 // Reads the header alone.
-Result<PhysicalSize> read_size(const Path& file);
+Result<PhysicalSize> read_size(const Path& file, Links links = Links::kFollowed);
 Result<PhysicalSize> decode_size(std::string_view bytes);
 
 // The content of a file of this name: the format follows the extension.

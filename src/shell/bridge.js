@@ -100,9 +100,19 @@ function invoke(name, args = {}) {
   });
 }
 
+// A long message from the back end comes in pieces too.
+let arrivingPieces = [];
+
 new QWebChannel(qt.webChannelTransport, ({ objects: { bridge } }) => {
   bridgeObject = bridge;
-  bridge.delivered.connect(receive);
+  bridge.deliveredPart.connect((piece) => arrivingPieces.push(piece));
+  bridge.delivered.connect((last) => {
+    if (arrivingPieces.length === 0) return receive(last);
+    arrivingPieces.push(last);
+    const text = arrivingPieces.join('');
+    arrivingPieces = [];
+    receive(text);
+  });
   pump();
 });
 

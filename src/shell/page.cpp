@@ -32,6 +32,21 @@ constexpr qsizetype kMaxRequestUnits = qsizetype{256} << 20;
 // request alone is always let through, however long.
 constexpr int kMaxUnreadRequests = 64;
 constexpr qsizetype kMaxUnreadUnits = qsizetype{64} << 20;
+// A piece of a message to a page, as the page's own pieces: read by the engine in a moment.
+constexpr qsizetype kPieceUnits = 32768;
+// A message to a page that is likely longer than this is written on a worker.
+constexpr std::size_t kLongestWrittenHere = std::size_t{1} << 20;
+
+// Roughly the length of the JSON text, without writing it; the count stops past `limit`.
+std::size_t text_size(const Json& value, std::size_t limit) {
+  if (value.is_string()) return value.get_ref<const std::string&>().size() + 2;
+  if (!value.is_structured()) return 24;
+  std::size_t size = 2;
+  for (auto item = value.begin(); item != value.end() && size <= limit; ++item) {
+    size += (value.is_object() ? item.key().size() + 4 : 1) + text_size(*item, limit);
+  }
+  return size;
+}
 
 std::string to_utf8(const QStringList& pieces) {
   std::string text;
@@ -239,8 +254,47 @@ void Page::read(double id, qsizetype units) {
   send({{"read", id}});
 }
 
-void Page::send(const Json& message) {
-  Q_EMIT bridge_.delivered(QString::fromStdString(json_text(message)));
+void Page::send(Json message) {
+  auto outgoing = std::make_shared<Outgoing>();
+  outbox_.push_back(outgoing);
+  if (text_size(message, kLongestWrittenHere) <= kLongestWrittenHere) {
+    outgoing->text = QString::fromStdString(json_text(message));
+    outgoing->written = true;
+    return pass_on();
+  }
+  const auto write = [message = std::move(message)] {
+    return Result<QString>(QString::fromStdString(json_text(message)));
+  };
+  tasks_.run(write, [page = QPointer(this), outgoing](Result<QString> text) {
+    // Nothing can be said instead: the message may be any answer or event.
+    if (!text) log::error("Cannot write a message to a page: {}", text.error());
+    outgoing->text = text ? *std::move(text) : QString();
+    outgoing->written = true;
+    if (page) page->pass_on();
+  });
+}
+
+void Page::pass_on() {
+  if (passing_on_) return;
+  while (!outbox_.empty() && outbox_.front()->written) {
+    Outgoing& front = *outbox_.front();
+    if (front.text.size() - front.sent <= kPieceUnits) {
+      if (!front.text.isEmpty()) Q_EMIT bridge_.delivered(front.text.mid(front.sent));
+      outbox_.pop_front();
+      continue;
+    }
+    // A piece never ends between the two halves of a character.
+    qsizetype end = front.sent + kPieceUnits;
+    if (front.text.at(end - 1).isHighSurrogate()) --end;
+    Q_EMIT bridge_.deliveredPart(front.text.mid(front.sent, end - front.sent));
+    front.sent = end;
+    passing_on_ = true;
+    return tasks_.post([page = QPointer(this)] {
+      if (!page) return;
+      page->passing_on_ = false;
+      page->pass_on();
+    });
+  }
 }
 
 }  // namespace korvo

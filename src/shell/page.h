@@ -2,8 +2,10 @@
 
 #include <QStringList>
 #include <QWebEnginePage>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,8 @@ class Bridge final : public QObject {
   Q_INVOKABLE void framesPassed(double token) { on_frames_passed(token); }
 
  Q_SIGNALS:
+  // The first pieces of a long message, in order; `delivered` brings the last.
+  void deliveredPart(const QString& piece);
   void delivered(const QString& message);
 };
 
@@ -74,7 +78,8 @@ class Page final : public QWebEnginePage {
   void handle_piece(double id, const QString& piece);
   void handle_request(double id, const QString& name, const QString& arguments);
   void read(double id, qsizetype units);
-  void send(const Json& message);
+  void send(Json message);
+  void pass_on();
 
   const Commands& commands_;
   Tasks& tasks_;
@@ -96,6 +101,16 @@ class Page final : public QWebEnginePage {
   // make us hold before a handler sees it.
   int unread_ = 0;
   qsizetype unread_units_ = 0;
+  // What goes to the page, in the order sent. A long message is written on a worker and goes in
+  // pieces, one per turn of the main thread, so that it holds up no other window; what comes
+  // after it waits.
+  struct Outgoing {
+    QString text;
+    bool written = false;
+    qsizetype sent = 0;
+  };
+  std::deque<std::shared_ptr<Outgoing>> outbox_;
+  bool passing_on_ = false;
   std::map<std::pair<std::string, bool>, int> subscriptions_;
   std::map<double, std::function<void()>> frame_waits_;
   double next_frame_wait_ = 0;

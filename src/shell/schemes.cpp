@@ -4,17 +4,23 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QUrlQuery>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include <unistd.h>
 
 #include "base/files.h"
 #include "base/tasks.h"
+#include "imaging/codec.h"
+#include "imaging/png.h"
+#include "imaging/scaled_decode.h"
 #include "shell/permissions.h"
 
 namespace korvo {
@@ -69,6 +75,59 @@ class PageHandler final : public QWebEngineUrlSchemeHandler {
   const ServiceOrigins& origins_;
 };
 
+// A picture asked for no larger than `fit=WxH`, in device pixels: a page that shows it smaller
+// than it is then never holds it whole. Without a valid bound the whole file is served.
+std::optional<PhysicalSize> fit_of(const QUrl& url) {
+  const QStringList sides = QUrlQuery(url).queryItemValue("fit").split('x');
+  if (sides.size() != 2) return std::nullopt;
+  bool wide = false;
+  bool high = false;
+  const PhysicalSize bound{sides[0].toInt(&wide), sides[1].toInt(&high)};
+  if (!wide || !high || bound.width < 1 || bound.height < 1) return std::nullopt;
+  return bound;
+}
+
+// What a file load answers: the file itself, or a smaller picture made of it.
+struct Shrunk {
+  std::string png;
+};
+using Served = std::variant<int, Shrunk>;
+
+Result<Served> serve(const FileScope& scope, const std::string& file,
+                     std::optional<PhysicalSize> fit) {
+  const auto allowed = scope.check(file);
+  if (!allowed) return fail(allowed.error());
+  if (fit) {
+    const auto size = imaging::read_size(*allowed, Links::kRefused);
+    if (size && (size->width > fit->width || size->height > fit->height)) {
+      return read_file(*allowed, Links::kRefused)
+          .and_then([&](const std::string& bytes) { return imaging::decode_within(bytes, *fit); })
+          .and_then([](const imaging::Scaled& scaled) { return imaging::encode_png(scaled.image); })
+          .map([](std::string png) { return Served(Shrunk{std::move(png)}); });
+    }
+  }
+  return open_regular_file(*allowed, Links::kRefused).map([](int opened) {
+    return Served(opened);
+  });
+}
+
+void answer(QWebEngineUrlRequestJob* job, const QString& path, Served served) {
+  if (auto* shrunk = std::get_if<Shrunk>(&served)) {
+    auto body = std::make_unique<QBuffer>();
+    body->setData(QByteArray::fromStdString(shrunk->png));
+    return reply_with(job, "image/png", std::move(body));
+  }
+  const int opened = std::get<int>(served);
+  auto body = std::make_unique<QFile>();
+  if (!body->open(opened, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+    ::close(opened);
+    return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+  }
+  const auto type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+  QObject::connect(job, &QObject::destroyed, body.get(), &QObject::deleteLater);
+  job->reply(type.name().toUtf8(), body.release());
+}
+
 class FileHandler final : public QWebEngineUrlSchemeHandler {
  public:
   FileHandler(QWebEngineProfile& profile, const MemoryFiles& memory, const FileScope& scope,
@@ -89,25 +148,14 @@ class FileHandler final : public QWebEngineUrlSchemeHandler {
     }
     // A file on a slow drive, or a pipe, must hold up no window: it is opened on a worker. It is
     // served as the commands use a path: within the scope, resolved once, no link followed after.
-    tasks_.run(
-        [&scope = scope_, file = path.toStdString()] {
-          return scope.check(file).and_then(
-              [](const Path& allowed) { return open_regular_file(allowed, Links::kRefused); });
-        },
-        [job = QPointer(job), path](Result<int> opened) {
-          if (!job) {
-            if (opened) ::close(*opened);
-            return;
-          }
-          auto body = std::make_unique<QFile>();
-          if (!opened || !body->open(*opened, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
-            if (opened) ::close(*opened);
-            return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-          }
-          const auto type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-          QObject::connect(job, &QObject::destroyed, body.get(), &QObject::deleteLater);
-          job->reply(type.name().toUtf8(), body.release());
-        });
+    tasks_.run([&scope = scope_, file = path.toStdString(),
+                fit = fit_of(job->requestUrl())] { return serve(scope, file, fit); },
+               [job = QPointer(job), path](Result<Served> served) {
+                 if (job && served) return answer(job, path, std::move(*served));
+                 if (job) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+                 if (served && std::holds_alternative<int>(*served))
+                   ::close(std::get<int>(*served));
+               });
   }
 
  private:

@@ -2,7 +2,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { expect, test } from 'vitest';
 import { clearPng, launch, startDesktop, startStandIn, until } from './harness';
-import { readProcess } from './harness/process';
+import { findProcesses, readProcess } from './harness/process';
 
 // What one window can make the back end hold, read or keep, and what a page can load.
 const desktop = await startDesktop({ size: '1024x768', sound: false });
@@ -25,6 +25,17 @@ function memory(field: 'VmRSS' | 'VmHWM'): number {
   return Number(status.match(new RegExp(`${field}:\\s+(\\d+) kB`))?.[1]) / 1024;
 }
 const resetPeak = () => writeFileSync(`/proc/${app.process.pid}/clear_refs`, '5');
+
+/** The same for the pages' processes together: a window new since then counts in full. */
+const renderers = () => findProcesses(app.process.pid, /--type=renderer/);
+const pagesMemory = (field: 'VmRSS' | 'VmHWM') =>
+  renderers().reduce((sum, pid) => {
+    const status = readProcess(pid, 'status');
+    return sum + Number(status.match(new RegExp(`${field}:\\s+(\\d+) kB`))?.[1] ?? 0) / 1024;
+  }, 0);
+const resetPagesPeak = () => {
+  for (const pid of renderers()) writeFileSync(`/proc/${pid}/clear_refs`, '5');
+};
 
 test('every control character of a logged text is written as text, and the cut comes after', async () => {
   const controls = 'esc\x1b[31m bel\x07 nul\x00 vt\x0b ff\x0c del\x7f nel\u0085 ls\u2028 ps\u2029';
@@ -136,6 +147,43 @@ test.each([
   },
 );
 
+test('an answer of many megabytes leaves room for another window', async () => {
+  const file = app.path('answer.bin');
+  writeFileSync(file, Buffer.alloc(64 * MEBIBYTE, 7));
+  // The screenshot panel shares the home window's renderer, and hears it on a broadcast channel.
+  const other = await app.hiddenWindow('screenshot_panel_all');
+  await other.page.evaluate(() => {
+    const channel = new BroadcastChannel('page-limits-answer');
+    channel.onmessage = async () => {
+      await korvo.invoke('store.get', { key: 'forbidden' });
+      channel.postMessage('answered');
+    };
+  });
+  const { receivedWhenAnswered, receivedInAll } = await app.main.page.evaluate(async (path) => {
+    type Transport = { onmessage(message: { data: string }): void };
+    const transport = (window as unknown as { qt: { webChannelTransport: Transport } }).qt
+      .webChannelTransport;
+    const onmessage = transport.onmessage.bind(transport);
+    const channel = new BroadcastChannel('page-limits-answer');
+    let received = 0;
+    const answered = new Promise<number>((resolve) => {
+      channel.onmessage = () => resolve(received);
+    });
+    // Once the answer has begun to come, the other window asks; what comes before it is short.
+    transport.onmessage = (message) => {
+      if (received === 0 && message.data.length >= 2 ** 15) channel.postMessage('ask');
+      if (received > 0 || message.data.length >= 2 ** 15) received += message.data.length;
+      onmessage(message);
+    };
+    const content = String(await korvo.invoke('fs.read_file', { path }));
+    const receivedWhenAnswered = await answered;
+    transport.onmessage = onmessage;
+    return { receivedWhenAnswered, receivedInAll: received, length: content.length };
+  }, file);
+  expect(receivedInAll).toBeGreaterThan((64 * MEBIBYTE * 4) / 3);
+  expect(receivedWhenAnswered).toBeLessThan(receivedInAll);
+});
+
 test('tasks claimed once keep no memory of their names, and their number is bounded', async () => {
   const before = memory('VmRSS');
   await app.main.page.evaluate(async (size) => {
@@ -182,4 +230,45 @@ test('a small file of 16000 by 16000 pixels costs the back end no second picture
   // A pin needs only the size; a picture with a drawing laid over it, the one picture.
   expect(pinned).toBeLessThan(300);
   expect(overlaid).toBeLessThan(1300);
+});
+
+test('a pin and a preview of 16000 by 16000 pixels cost their pages what they show', async () => {
+  const file = app.path('Pins', 'huge.png');
+  mkdirSync(dirname(file), { recursive: true });
+  writeFileSync(file, await clearPng(16_000));
+  const shown = async (label: string, open: () => Promise<unknown>) => {
+    const before = pagesMemory('VmRSS');
+    resetPagesPeak();
+    await open();
+    const window = await app.window(label);
+    // Decoded and painted, whatever the engine would otherwise put off.
+    const size = await until('the picture', () =>
+      window.page.evaluate(async () => {
+        const image = document.querySelector<HTMLImageElement>('img[src]');
+        if (!image?.complete || !image.naturalWidth) return false;
+        await image.decode();
+        await new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted)));
+        return { width: image.naturalWidth, height: image.naturalHeight };
+      }),
+    );
+    return { size, peak: pagesMemory('VmHWM') - before };
+  };
+
+  const pin = await shown('pin_panel_huge', () =>
+    app.invoke('show_pin_window', { label: 'pin_panel_huge', imgUrl: file }),
+  );
+  const preview = await shown('preview_window', () =>
+    app.invoke('show_preview_window', {
+      imgUrl: `korvo-file://localhost${encodeURI(file)}`,
+      imageName: 'huge.png',
+      mode: 'preview',
+      realPath: file,
+    }),
+  );
+  console.info(`pages' peaks: pin ${pin.peak} MiB, preview ${preview.peak} MiB`);
+  // The pixels alone, decoded whole, are 977 MiB; a new window's page starts at about 100.
+  expect(pin.size.width).toBeLessThan(16_000 / 4);
+  expect(preview.size.width).toBeLessThan(16_000 / 4);
+  expect(pin.peak).toBeLessThan(400);
+  expect(preview.peak).toBeLessThan(400);
 });

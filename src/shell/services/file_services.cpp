@@ -1,5 +1,6 @@
 #include "base/encoding.h"
 #include "base/files.h"
+#include "imaging/codec.h"
 #include "shell/services/services.h"
 
 namespace korvo {
@@ -68,6 +69,15 @@ void add_file_services(Commands& commands, Clipboard& clipboard, Tasks& tasks) {
                  });
   commands.async("fs.read_file", {"path"}, [=](Reply<std::string> reply, PathInScope path) {
     in_scope(reply, path, [](const Path& file) { return read_checked(file).map(to_base64); });
+  });
+  // A page that shows a picture smaller than it is asks for it at that size, and lays it out by
+  // its own size.
+  commands.async("fs.picture_size", {"path"}, [=](Reply<Json> reply, PathInScope path) {
+    in_scope(reply, path, [](const Path& file) {
+      return imaging::read_size(file, kChecked).map([](PhysicalSize size) {
+        return Json{{"width", size.width}, {"height", size.height}};
+      });
+    });
   });
   commands.async("fs.write_file", {"path", "data"},
                  [=](Reply<> reply, PathInScope path, std::string data) {

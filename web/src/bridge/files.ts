@@ -1,3 +1,4 @@
+import type { Size } from './records';
 import { shell } from './shell';
 
 export interface DirEntry {
@@ -21,6 +22,8 @@ export const fs = {
   mkdir: (path: string, { recursive = false } = {}) =>
     shell().invoke('fs.mkdir', { path, recursive }),
   readDir: (path: string) => shell().invoke<DirEntry[]>('fs.read_dir', { path }),
+  /** A picture's size in its own pixels, upright, read from its header alone. */
+  pictureSize: (path: string) => shell().invoke<Size>('fs.picture_size', { path }),
   remove: (path: string, { recursive = false } = {}) =>
     shell().invoke('fs.remove', { path, recursive }),
   writeBlob: async (path: string, content: Blob) =>

@@ -1,3 +1,4 @@
+import type { Size } from './records';
 import { appInfo } from './shell';
 
 const DISK_ORIGIN = 'korvo-file://localhost';
@@ -15,6 +16,13 @@ export const fileUrl = (path: string) =>
 
 /** Like `fileUrl`, but past the engine's cache: for a file that may have been rewritten. */
 export const freshFileUrl = (path: string) => `${fileUrl(path)}?t=${Date.now()}`;
+
+/**
+ * A `fileUrl` of a picture, which the back end shrinks to within `bound` (device pixels) where it
+ * is larger: the page then never decodes more of it than it shows.
+ */
+export const fittedFileUrl = (url: string, { width, height }: Size) =>
+  `${url}${url.includes('?') ? '&' : '?'}fit=${Math.ceil(width)}x${Math.ceil(height)}`;
 
 export const pathOfFileUrl = (url: string) =>
   decodeURIComponent(url.slice(DISK_ORIGIN.length).replace(/\?.*$/, ''));

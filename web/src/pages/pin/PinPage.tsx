@@ -1,8 +1,9 @@
 import { useCallback, useEffect, useState } from 'react';
-import { currentWindow, dragMoving, invoke, log, useEvent } from '@/bridge';
+import { currentWindow, dragMoving, fs, invoke, log, type Size, useEvent } from '@/bridge';
 import { EdgeGrips } from '@/selection';
 import { IconFont, type IconId } from '@/ui/IconFont';
 import { useKeyDown } from '@/ui/useKeyDown';
+import { useShownPicture } from '@/ui/useShownPicture';
 import { findPinPicture, type PinPicture } from './pinPicture';
 import { usePinSize } from './usePinSize';
 import { ZoomLabel } from './ZoomLabel';
@@ -37,17 +38,42 @@ function PinButton({ label, icon, className, onClick }: PinButtonProps) {
   );
 }
 
+/** The window's size in device pixels: the picture is never shown larger. */
+function useWindowPixels(): Size {
+  const measure = () => ({
+    width: window.innerWidth * window.devicePixelRatio,
+    height: window.innerHeight * window.devicePixelRatio,
+  });
+  const [size, setSize] = useState(measure);
+  useEffect(() => {
+    const resized = () => setSize(measure());
+    window.addEventListener('resize', resized);
+    return () => window.removeEventListener('resize', resized);
+  }, []);
+  return size;
+}
+
 export default function PinPage() {
   const [picture, setPicture] = useState<PinPicture>();
-  const [proportion, setProportion] = useState<number>();
+  const [fullSize, setFullSize] = useState<Size>();
   const { wheelZoom, startResize } = usePinSize();
+  const source = useShownPicture(picture?.imgUrl, fullSize, useWindowPixels());
 
-  const reload = useCallback(() => void findPinPicture(currentWindow.label).then(setPicture), []);
-  useEffect(reload, [reload]);
+  const reload = useCallback(async () => {
+    const found = await findPinPicture(currentWindow.label);
+    const size = await fs.pictureSize(found.realPath).catch((error) => {
+      log.warn('读取贴图尺寸失败:', error);
+      return undefined;
+    });
+    setPicture(found);
+    setFullSize(size);
+  }, []);
+  useEffect(() => void reload(), [reload]);
   useEvent('refresh_image', reload);
   useKeyDown((event) => event.code === 'Escape' && close());
 
   if (!picture) return null;
+  const proportion = fullSize && fullSize.width / fullSize.height;
   return (
     <div className="group flex h-full items-center justify-center">
       {/* The margin does not grow with the zoom, so the picture is fitted rather than stretched. */}
@@ -59,15 +85,7 @@ export default function PinPage() {
           visibility: proportion ? 'visible' : 'hidden',
         }}
       >
-        <img
-          src={picture.imgUrl}
-          alt=""
-          className="size-full rounded-xl"
-          onLoad={({ currentTarget: image }) =>
-            setProportion(image.naturalWidth / image.naturalHeight)
-          }
-          onMouseDown={dragMoving}
-        />
+        <img src={source} alt="" className="size-full rounded-xl" onMouseDown={dragMoving} />
         <ZoomLabel factor={wheelZoom} />
         <EdgeGrips onPress={startResize} />
       </div>

@@ -37,7 +37,9 @@ function Drawing({ edit }: { edit: Edit }) {
             src={url}
             alt={edit.picture.imageName}
             className="size-full max-w-none [image-rendering:pixelated]"
-            onLoad={(event) => setSize(pageSizeOf(event.currentTarget))}
+            onLoad={({ currentTarget: { naturalWidth: width, naturalHeight: height } }) =>
+              setSize(pageSizeOf({ width, height }))
+            }
             onError={() => giveUp('预览图片打开失败')}
           />
           {size && (

@@ -1,8 +1,9 @@
 import { Button, Result } from 'antd';
 import { type PointerEvent, useEffect, useRef, useState } from 'react';
-import type { PreviewData } from '@/bridge';
+import { fs, type PreviewData, type Size } from '@/bridge';
 import { useDrag } from '@/selection';
 import { IconFont } from '@/ui/IconFont';
+import { useShownPicture } from '@/ui/useShownPicture';
 import { cssTransform, orientedSize } from './orientation';
 import { centredIn, pageSizeOf } from './pictureLayout';
 import { scaleToFit, setScale, stepScale, usePreviewImageStore } from './previewStore';
@@ -10,8 +11,8 @@ import { scaleToFit, setScale, stepScale, usePreviewImageStore } from './preview
 /** The picture that the window opens with is shrunk to fit; later ones come at their own size. */
 let isFirstPicture = true;
 
-function measure(image: HTMLImageElement): void {
-  usePreviewImageStore.setState({ imageSize: pageSizeOf(image) });
+function measure(fullSize: Size): void {
+  usePreviewImageStore.setState({ imageSize: pageSizeOf(fullSize) });
   if (isFirstPicture) setScale(Math.min(1, scaleToFit()));
   isFirstPicture = false;
 }
@@ -26,10 +27,21 @@ export function Viewer({ picture }: { picture: PreviewData }) {
   const [isLoaded, setIsLoaded] = useState(false);
   // A picture too large to decode fails as a damaged one does; a notice would fade to a blank window.
   const [isBroken, setIsBroken] = useState(false);
+  const [fullSize, setFullSize] = useState<Size>();
   const area = useRef<HTMLDivElement>(null);
   const startDrag = useDrag();
 
   useEffect(() => area.current?.addEventListener('wheel', zoomByWheel, { passive: false }), []);
+  // Laid out by its size in its header, and loaded at the size that it is shown.
+  useEffect(() => {
+    fs.pictureSize(picture.realPath).then(
+      (size) => {
+        measure(size);
+        setFullSize(size);
+      },
+      () => setIsBroken(true),
+    );
+  }, [picture.realPath, picture.imgUrl]);
 
   const startPanning = (event: PointerEvent) => {
     const scrolled = event.currentTarget;
@@ -41,6 +53,11 @@ export function Viewer({ picture }: { picture: PreviewData }) {
 
   const size = { width: imageSize.width * scale, height: imageSize.height * scale };
   const footprint = orientedSize(size, orientation);
+  const shown = {
+    width: size.width * window.devicePixelRatio,
+    height: size.height * window.devicePixelRatio,
+  };
+  const source = useShownPicture(fullSize && picture.imgUrl, fullSize, shown);
 
   return (
     <>
@@ -51,7 +68,7 @@ export function Viewer({ picture }: { picture: PreviewData }) {
       >
         <div className="relative overflow-hidden" style={centredIn(areaSize, footprint)}>
           <img
-            src={picture.imgUrl}
+            src={source}
             alt={picture.imageName}
             className="absolute top-0 left-0 max-w-none"
             style={{
@@ -62,10 +79,7 @@ export function Viewer({ picture }: { picture: PreviewData }) {
               imageRendering: scale >= 1 ? 'pixelated' : 'auto',
               visibility: isLoaded ? 'visible' : 'hidden',
             }}
-            onLoad={(event) => {
-              measure(event.currentTarget);
-              setIsLoaded(true);
-            }}
+            onLoad={() => setIsLoaded(true)}
             onError={() => setIsBroken(true)}
           />
         </div>

@@ -1,11 +1,8 @@
 import type { Size } from '@/bridge';
 
 /** The size at which one pixel of the picture is one pixel of the screen. */
-export function pageSizeOf({ naturalWidth, naturalHeight }: HTMLImageElement): Size {
-  return {
-    width: naturalWidth / window.devicePixelRatio,
-    height: naturalHeight / window.devicePixelRatio,
-  };
+export function pageSizeOf({ width, height }: Size): Size {
+  return { width: width / window.devicePixelRatio, height: height / window.devicePixelRatio };
 }
 
 /** The style of a box that is centred where it is smaller than the area, and else starts at its edge. */
