@@ -172,12 +172,17 @@ Result<> replace_file(const Path& file, std::string_view bytes, Access access, L
   return written;
 }
 
-Result<> replace_with_copy(const Path& source, const Path& target) {
+Result<> replace_with_copy(const Path& source, const Path& target, Links links) {
   if (auto checked = check_absolute(target); !checked) return checked;
+  // Copied from the file as opened: a name laid in its place afterwards leads nowhere else.
+  auto opened = open_regular_file(source, links);
+  if (!opened) return fail(opened.error());
+  const Descriptor input(*opened);
+  const Path held = fmt::format("/proc/self/fd/{}", input.get());
   PendingFile pending(target);
   std::error_code error;
-  if (!fs::copy_file(source, pending.path(), error)) return fail(error.message());
-  if (fs::file_size(source, error) != fs::file_size(pending.path(), error) || error) {
+  if (!fs::copy_file(held, pending.path(), error)) return fail(error.message());
+  if (fs::file_size(held, error) != fs::file_size(pending.path(), error) || error) {
     return fail("The copy is incomplete");
   }
   return pending.commit();

@@ -28,8 +28,8 @@ enum class Access { kDefault, kOwnerOnly, kOthersRead };
 Result<> replace_file(const Path& file, std::string_view bytes, Access access = Access::kDefault,
                       Links links = Links::kFollowed);
 
-// Copies beside `target`, checks the length and renames.
-Result<> replace_with_copy(const Path& source, const Path& target);
+// Copies beside `target`, checks the length and renames. `links` is for the source.
+Result<> replace_with_copy(const Path& source, const Path& target, Links links = Links::kFollowed);
 
 // A hidden name beside `target`, with the same extension, for content that is still being
 // written. It is removed again unless `commit` has renamed it over the target.

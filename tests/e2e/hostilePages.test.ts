@@ -308,6 +308,48 @@ test('a picture whose folder turns into a link after the check is not read from 
   }
 });
 
+test('a video whose folder turns into a link after the check is not read from outside', async () => {
+  await until('ffmpeg', () => app.setting('ffmpeg_installed'));
+  const outside = desktop.path('Videos');
+  mkdirSync(outside, { recursive: true });
+  mkdirSync(app.path('videos'), { recursive: true });
+  // Told apart by their size, which the editor is given.
+  for (const [folder, size] of [
+    [outside, '96x72'],
+    [app.path('videos'), '64x48'],
+  ]) {
+    await desktop.run(
+      'ffmpeg',
+      ...['-v', 'error', '-f', 'lavfi', '-i', `color=c=red:s=${size}:d=0.2`],
+      ...['-f', 'gif', join(folder, 'clip.gif')],
+    );
+  }
+  const editorData = await app.main.record<{ success: boolean; width: number }>('video_crop_data');
+  const swapper = swapForLink(app.path('videos'), outside);
+  try {
+    // The folder stands only for moments, so most opens are refused: each round has a few
+    // chances in a hundred to find it at the check and a link at the read.
+    for (let round = 0; round < 60; round++) {
+      const before = editorData.length;
+      const realPath = app.path('videos', 'clip.gif');
+      const opened = await app
+        .invoke('open_recording_edit_window', { format: 'gif', realPath })
+        .then(
+          () => true,
+          () => false,
+        );
+      if (!opened) continue;
+      const editor = await app.window('video_crop_window_');
+      await until("the editor's data", () => editorData.length > before);
+      await app.invoke('close_panel', { label: editor.label });
+      await editor.gone();
+    }
+  } finally {
+    await swapper.stop();
+  }
+  expect(editorData.filter(({ width }) => width === 96)).toEqual([]);
+});
+
 test('a link that flips to a pipe blocks neither the workers nor the pages', async () => {
   execFileSync('mkfifo', [app.path('pipe')]);
   writeFileSync(app.path('plain.txt'), 'plain');
@@ -591,7 +633,7 @@ const runningOn = (file: RegExp) => () => findProcesses(app.process.pid, file);
 test('the ffmpeg that prepares a picture for the editor ends when the editor closes', async () => {
   await until('ffmpeg', () => app.setting('ffmpeg_installed'));
   const gif = await heldPictures('long.gif', '1280x720');
-  const converting = runningOn(/ffmpeg.*long\.gif/);
+  const converting = runningOn(/ffmpeg.*source\.gif/);
   await app.invoke('open_recording_edit_window', { format: 'gif', realPath: gif });
   const editor = await app.window('video_crop_window_');
   await until('the conversion', () => converting().length > 0);
@@ -605,7 +647,7 @@ test('a GIF whose pictures are held for minutes is prepared without ffmpeg growi
   // Smaller pictures than a screen's, to be quick; each held picture once cost its size in memory
   // for every thirtieth of a second it is shown: gigabytes.
   const gif = await heldPictures('held.gif', '480x270');
-  const converting = runningOn(/ffmpeg.*held\.gif/);
+  const converting = runningOn(/ffmpeg.*source\.gif/);
   const editorData = await app.main.record<{ success: boolean; duration: number }>(
     'video_crop_data',
   );

@@ -11,8 +11,18 @@
 namespace korvo::video_export {
 namespace {
 
-Result<ffmpeg::Seconds> convert_gif(const Path& ffmpeg, const Path& gif, const Path& record,
+Result<ffmpeg::Seconds> convert_gif(const Path& ffmpeg, const Path& saved, const Path& record,
                                     std::stop_token stop) {
+  // ffmpeg opens by name, so it reads a copy in the folder of the edit, taken from the file as
+  // opened with links refused: a link laid in the user's file's place meanwhile leads nowhere.
+  const Path gif = record.parent_path() / "source.gif";
+  if (const auto copied = replace_with_copy(saved, gif, Links::kRefused); !copied) {
+    return fail("复制 GIF 文件失败: {}", copied.error());
+  }
+  const struct Removal {
+    const Path& file;
+    ~Removal() { std::ignore = remove_file(file); }
+  } removal{gif};
   // What the GIF claims bounds the work: the sum of its pictures' delays, read from all of them.
   const auto length = ffmpeg::get_video_duration(ffmpeg, gif, stop);
   if (!length) return fail("转换 GIF 到视频失败: {}", length.error());
@@ -28,7 +38,7 @@ Result<ffmpeg::Seconds> convert_gif(const Path& ffmpeg, const Path& gif, const P
 }
 
 Result<ffmpeg::Seconds> copy_mp4(const Path& ffmpeg, const Path& mp4, const Path& record) {
-  if (const auto copied = replace_with_copy(mp4, record); !copied) {
+  if (const auto copied = replace_with_copy(mp4, record, Links::kRefused); !copied) {
     return fail("复制视频文件失败: {}", copied.error());
   }
   return ffmpeg::get_video_duration(ffmpeg, record);

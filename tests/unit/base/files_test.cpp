@@ -52,5 +52,16 @@ TEST(Files, WithLinksRefusedNothingBehindOneExists) {
   EXPECT_TRUE(path_exists(scratch / "link/a"));
 }
 
+TEST(Files, ACopyWithLinksRefusedTakesNothingBehindOne) {
+  const ScratchFolder scratch;
+  ASSERT_TRUE(make_folder(scratch / "there") && replace_file(scratch / "there/a", "a"));
+  std::filesystem::create_directory_symlink(scratch / "there", scratch / "link");
+
+  EXPECT_FALSE(replace_with_copy(scratch / "link/a", scratch / "copy", Links::kRefused));
+  EXPECT_FALSE(path_exists(scratch / "copy"));
+  ASSERT_TRUE(replace_with_copy(scratch / "there/a", scratch / "copy", Links::kRefused));
+  EXPECT_EQ(read_file(scratch / "copy"), "a");
+}
+
 }  // namespace
 }  // namespace korvo
