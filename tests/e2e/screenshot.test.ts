@@ -140,6 +140,24 @@ test('a capture asked for while the panel leaves is taken, and the panel is not 
   await expectCopy(panel, green.crop({ x: 50, y: 50, width: 100, height: 100 }));
 });
 
+test('after a capture, the next one finds the screen seen clear, whatever the corner shows', async () => {
+  // The compositor's marker stands in the desktop's corner while the panel leaves. Over white, and
+  // with the panel's dimmed grey or its cleared page read there first, a white marker was never
+  // seen to go, and the next capture waited out the bound of that wait.
+  const corner = await desktop.showPicture(Picture.solid(64, 64, [255, 255, 255]), { x: 0, y: 0 });
+  onTestFinished(() => corner.close());
+  for (let round = 0; round < 3; round++) {
+    const panel = await startScreenshot(app, desktop);
+    await desktop.press('Escape');
+    await panel.gone();
+  }
+  // Opened only once the last one was seen gone, or given up on.
+  const last = await startScreenshot(app, desktop);
+  expect(app.timesLogged('未见隐藏的窗口离开屏幕')).toBe(0);
+  await desktop.press('Escape');
+  await last.gone();
+});
+
 test('Escape and a right click change nothing', async () => {
   await desktop.setClipboardText('untouched');
   const before = pictures(gallery);

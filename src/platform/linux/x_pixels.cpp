@@ -15,7 +15,6 @@ namespace {
 using Words = std::shared_ptr<const std::uint32_t>;
 
 constexpr std::uint32_t kAllPlanes = ~0U;
-constexpr int kDeepColourDepth = 30;
 
 std::size_t pixel_count(PhysicalRect area) {
   return static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);

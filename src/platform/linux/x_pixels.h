@@ -9,6 +9,9 @@
 
 namespace korvo::platform {
 
+// The depth whose pixels have ten bits a channel; the others that we read have eight.
+inline constexpr int kDeepColourDepth = 30;
+
 // The pixels of `area` of a window or pixmap, in rows from the top: opaque, and transparent where
 // the area leaves the drawable.
 Result<std::vector<Rgba>> read_pixels(const XConnection& x, xcb_drawable_t drawable,

@@ -153,6 +153,25 @@ class XComposedWindow : public ComposedWindow {
   xcb_window_t window_;
 };
 
+// Unlike the pixel read before in every channel, and a colour that neither a window just hidden
+// there nor what it leaves in view is likely to have: black or white, the colours a cleared page
+// and a plain one most often show, would be taken for a marker that stayed.
+Rgba marker_unlike(Rgba before) {
+  constexpr std::uint8_t kFlips[] = {0x55, 0xaa, 0x33};
+  return {static_cast<std::uint8_t>(before.r ^ kFlips[0]),
+          static_cast<std::uint8_t>(before.g ^ kFlips[1]),
+          static_cast<std::uint8_t>(before.b ^ kFlips[2]), 255};
+}
+
+// The pixel value of an opaque colour at the depths that `read_pixels` reads.
+std::uint32_t pixel_value(Rgba colour, std::uint8_t depth) {
+  const int bits = depth == kDeepColourDepth ? 10 : 8;
+  const auto channel = [bits](std::uint8_t value) {
+    return static_cast<std::uint32_t>(value) << (bits - 8);
+  };
+  return channel(colour.r) << (2 * bits) | channel(colour.g) << bits | channel(colour.b);
+}
+
 // A compositor takes in the damage of every window before it paints a frame, so once a window of
 // ours, mapped after the others had drawn, shows on the screen, so does all they drew. With
 // `until_gone`, it also waits until the screen no longer shows it. What lay beneath may have
@@ -166,10 +185,9 @@ Result<> show_fence(const XConnection& x, PhysicalPoint where, bool until_gone) 
   const auto before = pixel_now();
   if (!before) return fail(before.error());
 
-  const bool dark = before->r + before->g + before->b < 3 * 128;
-  const Rgba marker = dark ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255};
+  const Rgba marker = marker_unlike(*before);
   const xcb_screen_t& screen = x.screen();
-  const std::uint32_t values[] = {dark ? screen.white_pixel : screen.black_pixel, 1};
+  const std::uint32_t values[] = {pixel_value(marker, screen.root_depth), 1};
   const xcb_window_t fence = xcb_generate_id(x.get());
   xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, fence, x.root(),
                     static_cast<std::int16_t>(where.x), static_cast<std::int16_t>(where.y), 1, 1, 0,
