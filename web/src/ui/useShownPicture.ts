@@ -24,12 +24,14 @@ export function useShownPicture(url: string | undefined, full: Size | undefined,
   const current = bound !== undefined && bound.url === url ? bound.size : undefined;
   const needed = { width: Math.ceil(shown.width), height: Math.ceil(shown.height) };
   const isEnough = current !== undefined && within(needed, current);
+  // Not laid out yet: a bound of nothing would bring the whole picture.
+  const isUnknown = needed.width < 1 || needed.height < 1;
 
   useEffect(() => {
-    if (url === undefined || isEnough) return;
+    if (url === undefined || isEnough || isUnknown) return;
     const size = { width: needed.width * ROOM_TO_GROW, height: needed.height * ROOM_TO_GROW };
     setBound({ url, size });
-  }, [url, isEnough, needed.width, needed.height]);
+  }, [url, isEnough, isUnknown, needed.width, needed.height]);
 
   if (url === undefined || full === undefined || current === undefined) return undefined;
   return within(full, current) ? url : fittedFileUrl(url, current);
