@@ -75,5 +75,7 @@ test.each<Compositor>(['effects', 'xcompmgr'])(
     expect(brightness(await settled(desktop))).toBeCloseTo(brightness(seen), 0);
     const long = await copiedBy(desktop, () => scrollBar.click('保存'));
     expect(long.differences(seen)).toBe(0);
+    // Each capture waited for the compositor to show the hidden windows gone, and saw it.
+    expect(app.timesLogged('未见隐藏的窗口离开屏幕')).toBe(0);
   },
 );

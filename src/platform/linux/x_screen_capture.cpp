@@ -193,6 +193,12 @@ Result<> show_fence(const XConnection& x, PhysicalPoint where, bool until_gone) 
                     static_cast<std::int16_t>(where.x), static_cast<std::int16_t>(where.y), 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual,
                     XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+  // A window of no kind counts as a plain one that is not focused, which a compositor may dim or
+  // make see-through, and then the marker's colour never shows. Like a dragged icon, the small
+  // window that it is, it is left as it is: picom, for one, dims only plain windows and dialogs.
+  const xcb_atom_t kind = x.atom("_NET_WM_WINDOW_TYPE_DND");
+  xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, fence, x.atom("_NET_WM_WINDOW_TYPE"),
+                      XCB_ATOM_ATOM, 32, 1, &kind);
   xcb_map_window(x.get(), fence);
   xcb_flush(x.get());
   const auto shown = poll("the compositor's marker", [&]() -> Result<bool> {
