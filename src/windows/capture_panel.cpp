@@ -20,6 +20,8 @@ constexpr auto kLookInterval = 2ms;
 // Rows as far apart as this, the first and the last included, miss nothing of a page's that
 // matters here: the smallest, a handle of the selection frame, is higher.
 constexpr int kRowGap = 16;
+// What a page that covers its window may leave undrawn at the edges.
+constexpr int kEdge = 2;
 // The engine hands a frame on in steps of its own, and a window hidden before they are done comes
 // back with the frame before: so many of its frames see the emptied one through.
 constexpr int kFramesAfterEmptied = 4;
@@ -36,21 +38,26 @@ std::vector<PhysicalRect> rows_across(PhysicalRect area) {
   return rows;
 }
 
-// Blocks until our `window` shows nothing in `area` as the compositor has it, which is what the
-// screen shows from the compositor's next frame on.
-Result<> wait_until_drawn_clear(platform::WindowId window, PhysicalRect area) {
+// Blocks until our `window` shows `opacity` throughout `area` as the compositor has it, which is
+// what the screen shows from the compositor's next frame on: 0 for nothing, 255 for a page that
+// covers all. Without a compositor the window system shows what it is given at once.
+Result<> wait_until_drawn(platform::WindowId window, PhysicalRect area, std::uint8_t opacity) {
   const auto composed = platform::open_composed_window(window);
   if (!composed) return fail(composed.error());
   const std::vector<PhysicalRect> rows = rows_across(area);
   for (const auto deadline = std::chrono::steady_clock::now() + kMostDrawing;
        std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(kLookInterval)) {
-    const auto opacity = (*composed)->opacity(rows);
-    if (!opacity) return fail(opacity.error());
-    if (!*opacity || std::ranges::all_of(**opacity, [](std::uint8_t pixel) { return pixel == 0; }))
+    const auto seen = (*composed)->opacity(rows);
+    if (!seen) return fail(seen.error());
+    if (!*seen || std::ranges::all_of(**seen, [=](std::uint8_t pixel) { return pixel == opacity; }))
       return {};
   }
-  return fail("the page still draws there after {} ms",
+  return fail("the page has not drawn there in {} ms",
               std::chrono::milliseconds(kMostDrawing).count());
+}
+
+Result<> wait_until_drawn_clear(platform::WindowId window, PhysicalRect area) {
+  return wait_until_drawn(window, area, 0);
 }
 
 }  // namespace
@@ -158,6 +165,21 @@ void CapturePanel::end_leaving() {
   if (!left) return;
   const auto now = Clock::now();
   for (const auto& then : left->waiting) then(now);
+}
+
+void CapturePanel::when_drawn_over(std::function<void()> then) {
+  tasks_.run(
+      [id = window().native_id(), area = window().bounds()]() -> Result<> {
+        // Inside its edges, which a page at a fractional scale may leave a pixel short of.
+        const PhysicalRect inside{area.x + kEdge, area.y + kEdge, area.width - 2 * kEdge,
+                                  area.height - 2 * kEdge};
+        if (auto drawn = wait_until_drawn(id, inside, 255); !drawn) return drawn;
+        return platform::wait_for_compositor({});
+      },
+      [this, then = std::move(then)](const Result<>& drawn) {
+        if (!drawn) log::warn("[{}] 页面未见画满: {}", type_, drawn.error());
+        then();
+      });
 }
 
 void CapturePanel::when_off_screen(PhysicalRect area, OffScreen then) {

@@ -68,6 +68,8 @@ class CapturePanel {
   // that is shown again while it leaves, or that keeps drawing in the area, lets `then` run all
   // the same, which must therefore look again at what it depends on.
   void when_off_screen(PhysicalRect area, OffScreen then);
+  // Once the screen shows the page covering the whole panel, as a page of the frozen desktop does.
+  void when_drawn_over(std::function<void()> then);
 
   // Starts over with a fresh page.
   void reload();

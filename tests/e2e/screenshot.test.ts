@@ -15,6 +15,7 @@ import {
   until,
 } from './harness';
 import { FOCUSED, openFocusRing } from './harness/focusRing';
+import { findProcesses } from './harness/process';
 
 const desktop = await startDesktop({ sound: false });
 const gallery = desktop.path('gallery');
@@ -156,6 +157,50 @@ test('after a capture, the next one finds the screen seen clear, whatever the co
   expect(app.timesLogged('未见隐藏的窗口离开屏幕')).toBe(0);
   await desktop.press('Escape');
   await last.gone();
+});
+
+test('the frozen desktop is on the screen before any page can draw, and a page takes over unseen', async () => {
+  // Away from the pointer, whose window the page lights up once it is ready.
+  const spot = { x: 20, y: 20, width: 240, height: 120 };
+  await desktop.moveTo({ x: 1800, y: 1000 });
+  // As the page dims it: black at 30 %, rounded as the engine does.
+  const expected = wallpaper.crop(spot);
+  expected.rgba.forEach((value, i) => {
+    if (i % 4 !== 3) expected.rgba[i] = (value * 179 + 128) >> 8;
+  });
+  // No page can draw.
+  const pages = findProcesses(app.process.pid, /--type=renderer/);
+  let stopped = true;
+  const resume = () => {
+    if (stopped) for (const pid of pages) process.kill(pid, 'SIGCONT');
+    stopped = false;
+  };
+  for (const pid of pages) process.kill(pid, 'SIGSTOP');
+  onTestFinished(resume);
+  await desktop.press('alt+z');
+  await until(
+    'the frozen desktop, dimmed',
+    async () => (await desktop.screen.capture(spot)).differences(expected) === 0,
+  );
+
+  // From the cover to the page, every picture of the spot is the same.
+  const seen: number[] = [];
+  let watching = true;
+  const watch = (async () => {
+    while (watching) seen.push((await desktop.screen.capture(spot)).differences(expected));
+  })();
+  resume();
+  const panel = await app.window('screenshot_panel_all');
+  await panel.find({ css: '.screenshots-background-image' });
+  await until(
+    'the cover to go',
+    async () => (await desktop.screen.shownOfKind('DND')).length === 0,
+  );
+  watching = false;
+  await watch;
+  expect(seen.filter((differences) => differences > 0)).toEqual([]);
+  await desktop.press('Escape');
+  await panel.gone();
 });
 
 test('Escape and a right click change nothing', async () => {

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "imaging/compose.h"
@@ -46,6 +47,26 @@ Result<imaging::Image> capture_desktop(const Screen& screen, const platform::Mon
   }
   if (desktop.empty()) return fail(last_error);
   return desktop;
+}
+
+Result<CoveredDesktop> capture_covered(const platform::MonitorLayout& layout,
+                                       std::chrono::seconds timeout) {
+  std::vector<PhysicalRect> shown;
+  for (const platform::Monitor& monitor : layout.monitors) shown.push_back(monitor.bounds);
+  std::packaged_task capture([bounds = layout.bounds, shown]() -> Result<CoveredDesktop> {
+    auto covered = platform::capture_and_cover(bounds, shown);
+    if (!covered) return fail(covered.error());
+    return CoveredDesktop{imaging::Image(bounds.size(), std::move(covered->pixels)),
+                          std::move(covered->cover)};
+  });
+  auto outcome = capture.get_future();
+  // As `capture_with_timeout`, and for the same reason.
+  std::thread(std::move(capture)).detach();
+  if (outcome.wait_for(timeout) != std::future_status::ready) {
+    log::error("[capture_with_timeout] 捕获图像操作超时（超过 {} 秒）", timeout.count());
+    return fail("捕获图像操作超时");
+  }
+  return outcome.get();
 }
 
 }  // namespace korvo::screenshot

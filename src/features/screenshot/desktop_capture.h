@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "imaging/image.h"
+#include "platform/cover.h"
 #include "platform/monitor_layout.h"
 #include "platform/screen_capture.h"
 
@@ -21,6 +22,16 @@ Result<imaging::Image> capture_with_timeout(const Screen& screen, PhysicalRect a
 // The whole virtual desktop. Gaps between the monitors stay transparent, and so does a monitor
 // whose capture fails; only when all of them do is the result a failure.
 Result<imaging::Image> capture_desktop(const Screen& screen, const platform::MonitorLayout& layout,
+                                       std::chrono::seconds timeout = kCaptureTimeout);
+
+struct CoveredDesktop {
+  imaging::Image desktop;
+  std::unique_ptr<platform::Cover> cover;
+};
+
+// The same in one copy of the screen, which the window system at once shows dimmed over everything
+// (`platform::capture_and_cover`). A capture that comes too late takes its cover down with it.
+Result<CoveredDesktop> capture_covered(const platform::MonitorLayout& layout,
                                        std::chrono::seconds timeout = kCaptureTimeout);
 
 }  // namespace korvo::screenshot

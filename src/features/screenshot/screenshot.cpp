@@ -29,12 +29,15 @@ MemoryFiles::File raw_pixels(const imaging::SharedImage& image) {
 struct Screenshot::Shot {
   imaging::Image desktop;
   Json window_positions;
+  std::unique_ptr<platform::Cover> cover;
 };
 
 Screenshot::Screenshot(Context& context)
     : context_(context), frozen_(context.tasks, context.folders.temp) {
-  context.panels.screenshot.on_hide_requested(
-      [this] { context_.memory_files.withdraw(pixels_name_); });
+  context.panels.screenshot.on_hide_requested([this] {
+    context_.memory_files.withdraw(pixels_name_);
+    cover_.reset();
+  });
 }
 
 void Screenshot::open(const std::string& from) {
@@ -73,12 +76,20 @@ bool Screenshot::is_panel_up() const {
 
 void Screenshot::capture(const platform::MonitorLayout& layout, const std::string& from) {
   in_progress_ = true;
-  const auto take = [this, layout] {
+  // Without a compositor the panel's window shows what it is given at once, and there is no telling
+  // when its page has drawn over a cover.
+  const bool covered = context_.display.has_compositor();
+  const auto take = [this, layout, covered]() -> Result<Shot> {
     // Both wait mostly on the X server, and the windows are listed at the moment of the capture.
     auto listed = std::async(std::launch::async,
                              [this, &layout] { return window_positions(*window_list_, layout); });
+    if (covered) {
+      auto shot = capture_covered(layout);
+      if (shot) return Shot{std::move(shot->desktop), listed.get(), std::move(shot->cover)};
+      log::warn("{} 无法先显示冻结画面: {}", kTag, shot.error());
+    }
     return capture_desktop(screen_, layout).map([&](imaging::Image desktop) {
-      return Shot{std::move(desktop), listed.get()};
+      return Shot{std::move(desktop), listed.get(), nullptr};
     });
   };
   context_.tasks.run(take, [=, this](Result<Shot> shot) {
@@ -87,7 +98,7 @@ void Screenshot::capture(const platform::MonitorLayout& layout, const std::strin
       context_.messages.error("截图失败: " + shot.error());
       return context_.panels.screenshot.restore_main_window();
     }
-    // The recording panel may have opened meanwhile.
+    // The recording panel may have opened meanwhile, and the cover goes with the shot.
     if (!is_panel_up()) show(*std::move(shot), layout, from);
   });
 }
@@ -111,6 +122,13 @@ void Screenshot::show(Shot shot, const platform::MonitorLayout& layout, const st
   window.emit("screenshot_window_positions", shot.window_positions);
   log::info("{} 正在打开截图窗口 {}", kTag, window.label());
   panel.show_fullscreen_panel();
+  if (!shot.cover) return;
+  cover_ = std::move(shot.cover);
+  const std::weak_ptr<platform::Cover> cover = cover_;
+  // The page draws the same picture, dimmed as the cover is, so the hand-over does not show.
+  panel.when_drawn_over([this, cover] {
+    if (cover_ == cover.lock()) cover_.reset();
+  });
 }
 
 void Screenshot::add_commands(Commands& commands) {

@@ -5,6 +5,7 @@
 
 #include "features/screenshot/desktop_capture.h"
 #include "features/screenshot/frozen_desktop.h"
+#include "platform/cover.h"
 #include "platform/window_list.h"
 
 namespace korvo {
@@ -40,6 +41,8 @@ class Screenshot {
   bool in_progress_ = false;
   // The name under which the panel's page loads the capture, while it is shown.
   std::string pixels_name_;
+  // Up from the capture until the panel's page shows the same.
+  std::shared_ptr<platform::Cover> cover_;
 };
 
 }  // namespace korvo::screenshot

@@ -1,5 +1,8 @@
 #include "platform/linux/x_connection.h"
 
+#include <cstdlib>
+#include <string_view>
+
 namespace korvo::platform {
 
 Result<XConnection> XConnection::open() {
@@ -33,6 +36,24 @@ std::string XConnection::property(xcb_window_t window, xcb_atom_t name) const {
   if (!reply) return {};
   return {static_cast<const char*>(xcb_get_property_value(reply.get())),
           static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}
+
+// Older releases of that server do not announce themselves, hence the look at the session too.
+bool is_wayland_session(const XConnection& x) {
+  constexpr std::string_view kExtension = "XWAYLAND";
+  const auto extension =
+      x.ask(xcb_query_extension, xcb_query_extension_reply, kExtension.size(), kExtension.data());
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  return (extension && extension->present) || (session && std::string_view(session) == "wayland");
+}
+
+Result<xcb_window_t> top_level(const XConnection& x, xcb_window_t window) {
+  for (;;) {
+    const auto tree = x.ask(xcb_query_tree, xcb_query_tree_reply, window);
+    if (!tree) return fail("the window is gone");
+    if (tree->parent == x.root()) return window;
+    window = tree->parent;
+  }
 }
 
 }  // namespace korvo::platform

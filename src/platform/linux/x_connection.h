@@ -56,4 +56,10 @@ class XConnection {
   int screen_number_ = 0;
 };
 
+// Under Wayland the X server sees only its own clients, and its root window reads as black.
+bool is_wayland_session(const XConnection& x);
+
+// The window that the compositor draws for `window`: the window manager's frame, if it has one.
+Result<xcb_window_t> top_level(const XConnection& x, xcb_window_t window);
+
 }  // namespace korvo::platform

@@ -16,16 +16,6 @@
 namespace korvo::platform {
 namespace {
 
-// Under Wayland the X server sees only its own clients, and its root window reads as black.
-// Older releases of that server do not announce themselves, hence the look at the session too.
-bool is_wayland_session(const XConnection& x) {
-  constexpr std::string_view kExtension = "XWAYLAND";
-  const auto extension =
-      x.ask(xcb_query_extension, xcb_query_extension_reply, kExtension.size(), kExtension.data());
-  const char* session = std::getenv("XDG_SESSION_TYPE");
-  return (extension && extension->present) || (session && std::string_view(session) == "wayland");
-}
-
 // Connects for every capture: one that hangs holds up no other, and nothing is kept while idle.
 class XScreenCapture : public ScreenCapture {
  public:
@@ -70,16 +60,6 @@ std::optional<PhysicalPoint> point_beside(PhysicalRect area, PhysicalSize root) 
   if (area.y > 0) return PhysicalPoint{std::max(area.x, 0), area.y - 1};
   if (area.bottom() < root.height) return PhysicalPoint{std::max(area.x, 0), area.bottom()};
   return std::nullopt;
-}
-
-// The window that the compositor draws for ours: the window manager's frame, if it has one.
-Result<xcb_window_t> top_level(const XConnection& x, xcb_window_t window) {
-  for (;;) {
-    const auto tree = x.ask(xcb_query_tree, xcb_query_tree_reply, window);
-    if (!tree) return fail("the window is gone");
-    if (tree->parent == x.root()) return window;
-    window = tree->parent;
-  }
 }
 
 Result<XConnection> connect_with_composite() {

@@ -127,6 +127,17 @@ export class Screen {
     return window === id;
   }
 
+  /** The top-level windows on the screen of a kind, such as 'DND' for `_NET_WM_WINDOW_TYPE_DND`. */
+  async shownOfKind(kind: string): Promise<number[]> {
+    const wanted = await this.atom(`_NET_WM_WINDOW_TYPE_${kind}`);
+    const shown: number[] = [];
+    for (const id of await this.topLevelIds()) {
+      const [type] = await this.numbers(id, '_NET_WM_WINDOW_TYPE').catch(() => []);
+      if (type === wanted && (await this.isViewable(id).catch(() => false))) shown.push(id);
+    }
+    return shown;
+  }
+
   /** One round trip, for a window found before, whether it is mapped or not. */
   async isViewable(id: number): Promise<boolean> {
     const { mapState } = await ask<{ mapState: number }>((done) =>

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <cstdlib>
+#include <future>
+#include <optional>
+#include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <xcb/shape.h>
+#include <xcb/shm.h>
+
+#include "platform/cover.h"
+#include "platform/linux/x_connection.h"
+
+namespace korvo::platform {
+namespace {
+
+// The page's dimming is black at 30 %, which the engine takes as an alpha of 77 of 255, and lays
+// over each channel as (channel * (256 - 77) + 128) >> 8.
+constexpr unsigned kDimAlpha = 77;
+constexpr std::uint8_t kDepth = 24;
+
+// Memory shared with the X server, gone with the object.
+class Segment {
+ public:
+  static Result<Segment> attach(const XConnection& x, std::size_t length) {
+    const int file = ::memfd_create("korvo-cover", MFD_CLOEXEC);
+    if (file < 0) return fail("no memory to share");
+    void* memory =
+        ::ftruncate(file, static_cast<off_t>(length)) == 0
+            ? ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0)
+            : MAP_FAILED;
+    if (memory == MAP_FAILED) {
+      ::close(file);
+      return fail("no memory to share");
+    }
+    const xcb_shm_seg_t id = xcb_generate_id(x.get());
+    // xcb closes the descriptor once it is sent.
+    if (!x.succeeded(xcb_shm_attach_fd_checked(x.get(), id, file, false))) {
+      ::munmap(memory, length);
+      return fail("the X server does not share memory");
+    }
+    return Segment(x.get(), memory, length, id);
+  }
+  Segment(Segment&& other) noexcept
+      : connection_(other.connection_),
+        memory_(std::exchange(other.memory_, nullptr)),
+        length_(other.length_),
+        id_(other.id_) {}
+  ~Segment() {
+    if (memory_ == nullptr) return;
+    xcb_shm_detach(connection_, id_);
+    xcb_flush(connection_);
+    ::munmap(memory_, length_);
+  }
+
+  std::uint32_t* words() const { return static_cast<std::uint32_t*>(memory_); }
+  xcb_shm_seg_t id() const { return id_; }
+
+ private:
+  Segment(xcb_connection_t* connection, void* memory, std::size_t length, xcb_shm_seg_t id)
+      : connection_(connection), memory_(memory), length_(length), id_(id) {}
+  // Not the owner: it outlives the segment.
+  xcb_connection_t* connection_;
+  void* memory_;
+  std::size_t length_;
+  xcb_shm_seg_t id_;
+};
+
+class XCover final : public Cover {
+ public:
+  XCover(XConnection x, xcb_window_t window, xcb_pixmap_t pixmap, std::optional<Segment> pixels)
+      : x_(std::move(x)), window_(window), pixmap_(pixmap), pixels_(std::move(pixels)) {}
+  ~XCover() override {
+    xcb_destroy_window(x_.get(), window_);
+    xcb_free_pixmap(x_.get(), pixmap_);
+    xcb_flush(x_.get());
+  }
+
+ private:
+  XConnection x_;
+  xcb_window_t window_;
+  xcb_pixmap_t pixmap_;
+  // Where the picture lives, when the server shares it with us.
+  std::optional<Segment> pixels_;
+};
+
+bool shares_pixmaps(const XConnection& x) {
+  const auto version = x.ask(xcb_shm_query_version, xcb_shm_query_version_reply);
+  return version && version->shared_pixmaps && version->pixmap_format == XCB_IMAGE_FORMAT_Z_PIXMAP;
+}
+
+// As `dimmed` on each channel of a word, blue lowest: plain arithmetic, which the compiler does for
+// many words at a time.
+void dim_words(const std::uint32_t* from, std::size_t count, std::uint32_t* to) {
+  constexpr std::uint32_t kKept = 256 - kDimAlpha;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t word = from[i];
+    const std::uint32_t blue = ((word & 0xffU) * kKept + 128) >> 8;
+    const std::uint32_t green = ((word >> 8 & 0xffU) * kKept + 128) >> 8;
+    const std::uint32_t red = ((word >> 16 & 0xffU) * kKept + 128) >> 8;
+    to[i] = red << 16 | green << 8 | blue;
+  }
+}
+
+}  // namespace
+
+std::uint8_t dimmed(std::uint8_t channel) {
+  return static_cast<std::uint8_t>((channel * (256 - kDimAlpha) + 128) >> 8);
+}
+
+Result<CoveredCapture> capture_and_cover(PhysicalRect bounds, std::span<const PhysicalRect> shown) {
+  auto x = XConnection::open();
+  if (!x) return fail(x.error());
+  if (is_wayland_session(*x)) return fail("不支持 Wayland 会话");
+  const xcb_screen_t& screen = x->screen();
+  if (screen.root_depth != kDepth || bounds.empty() ||
+      xcb_get_setup(x->get())->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
+    return fail("a cover needs a screen of 24 bits");
+  }
+  const auto* extension = xcb_get_extension_data(x->get(), &xcb_shm_id);
+  if (extension == nullptr || !extension->present)
+    return fail("the X server does not share memory");
+
+  const std::size_t count = static_cast<std::size_t>(bounds.width) * bounds.height;
+  const std::size_t length = count * sizeof(std::uint32_t);
+  const auto width = static_cast<std::uint16_t>(bounds.width);
+  const auto height = static_cast<std::uint16_t>(bounds.height);
+  // Made ready while the server copies the screen.
+  auto cover_copy =
+      std::async(std::launch::async, [&x, length] { return Segment::attach(*x, length); });
+  const auto screen_copy = Segment::attach(*x, length);
+  if (!screen_copy) return fail(screen_copy.error());
+  const auto got = x->ask(xcb_shm_get_image, xcb_shm_get_image_reply, x->root(), bounds.x, bounds.y,
+                          width, height, ~0U, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_copy->id(), 0);
+  auto dimmed_copy = cover_copy.get();
+  if (!got || got->size != length) return fail("the X server refused to read the screen");
+  if (!dimmed_copy) return fail(dimmed_copy.error());
+  const std::uint32_t* words = screen_copy->words();
+
+  // The cover first: the page's picture is not needed before the cover is up.
+  dim_words(words, count, dimmed_copy->words());
+  const xcb_pixmap_t pixmap = xcb_generate_id(x->get());
+  std::optional<Segment> kept;
+  if (shares_pixmaps(*x)) {
+    xcb_shm_create_pixmap(x->get(), pixmap, x->root(), width, height, kDepth, dimmed_copy->id(), 0);
+    kept.emplace(*std::move(dimmed_copy));
+  } else {
+    xcb_create_pixmap(x->get(), kDepth, pixmap, x->root(), width, height);
+    const xcb_gcontext_t gc = xcb_generate_id(x->get());
+    xcb_create_gc(x->get(), gc, pixmap, 0, nullptr);
+    xcb_shm_put_image(x->get(), pixmap, gc, width, height, 0, 0, width, height, 0, 0, kDepth,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, dimmed_copy->id(), 0);
+    xcb_free_gc(x->get(), gc);
+  }
+  const xcb_window_t window = xcb_generate_id(x->get());
+  const std::uint32_t values[] = {pixmap, 1};
+  xcb_create_window(x->get(), XCB_COPY_FROM_PARENT, window, x->root(),
+                    static_cast<std::int16_t>(bounds.x), static_cast<std::int16_t>(bounds.y), width,
+                    height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual,
+                    XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+  // Of the kind that compositors leave undimmed, as the compositor's marker.
+  const xcb_atom_t kind = x->atom("_NET_WM_WINDOW_TYPE_DND");
+  xcb_change_property(x->get(), XCB_PROP_MODE_REPLACE, window, x->atom("_NET_WM_WINDOW_TYPE"),
+                      XCB_ATOM_ATOM, 32, 1, &kind);
+  // Seen, not touched: the panel, shown beneath it a moment later, takes the pointer at once.
+  xcb_shape_rectangles(x->get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                       window, 0, 0, 0, nullptr);
+  xcb_map_window(x->get(), window);
+  xcb_flush(x->get());
+
+  CoveredCapture covered;
+  covered.pixels.resize(count);
+  for (const PhysicalRect& monitor : shown) {
+    const PhysicalRect part = intersection(monitor, bounds);
+    for (int y = part.y; y < part.bottom(); ++y) {
+      const std::size_t start =
+          static_cast<std::size_t>(y - bounds.y) * bounds.width + (part.x - bounds.x);
+      std::transform(words + start, words + start + part.width, covered.pixels.begin() + start,
+                     [](std::uint32_t word) {
+                       return Rgba{static_cast<std::uint8_t>(word >> 16),
+                                   static_cast<std::uint8_t>(word >> 8),
+                                   static_cast<std::uint8_t>(word), 255};
+                     });
+    }
+  }
+  // A copy put into the pixmap may go once the server has carried the put out.
+  if (!kept) std::free(xcb_get_input_focus_reply(x->get(), xcb_get_input_focus(x->get()), nullptr));
+  covered.cover = std::make_unique<XCover>(*std::move(x), window, pixmap, std::move(kept));
+  return covered;
+}
+
+}  // namespace korvo::platform
