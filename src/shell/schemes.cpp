@@ -87,35 +87,43 @@ std::optional<PhysicalSize> fit_of(const QUrl& url) {
   return bound;
 }
 
-// What a file load answers: the file itself, or a smaller picture made of it.
-struct Shrunk {
-  std::string png;
+// What a file load answers: the file as it is opened, or, for a picture asked for at a size, its
+// bytes read once, shrunk where it is larger.
+struct InMemory {
+  std::string bytes;
+  bool shrunk = false;
 };
-using Served = std::variant<int, Shrunk>;
+using Served = std::variant<int, InMemory>;
 
 Result<Served> serve(const FileScope& scope, const std::string& file,
                      std::optional<PhysicalSize> fit) {
   const auto allowed = scope.check(file);
   if (!allowed) return fail(allowed.error());
-  if (fit) {
-    const auto size = imaging::read_size(*allowed, Links::kRefused);
-    if (size && (size->width > fit->width || size->height > fit->height)) {
-      return read_file(*allowed, Links::kRefused)
-          .and_then([&](const std::string& bytes) { return imaging::decode_within(bytes, *fit); })
-          .and_then([](const imaging::Scaled& scaled) { return imaging::encode_png(scaled.image); })
-          .map([](std::string png) { return Served(Shrunk{std::move(png)}); });
-    }
+  if (!fit) {
+    return open_regular_file(*allowed, Links::kRefused).map([](int opened) {
+      return Served(opened);
+    });
   }
-  return open_regular_file(*allowed, Links::kRefused).map([](int opened) {
-    return Served(opened);
+  return read_file(*allowed, Links::kRefused).and_then([&](std::string bytes) -> Result<Served> {
+    const auto size = imaging::decode_size(bytes);
+    if (!size || (size->width <= fit->width && size->height <= fit->height)) {
+      return Served(InMemory{std::move(bytes)});
+    }
+    return imaging::decode_within(bytes, *fit)
+        .and_then([](const imaging::Scaled& scaled) { return imaging::encode_png(scaled.image); })
+        .map([](std::string png) {
+          return Served(InMemory{std::move(png), true});
+        });
   });
 }
 
 void answer(QWebEngineUrlRequestJob* job, const QString& path, Served served) {
-  if (auto* shrunk = std::get_if<Shrunk>(&served)) {
+  const QByteArray type =
+      QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8();
+  if (auto* in_memory = std::get_if<InMemory>(&served)) {
     auto body = std::make_unique<QBuffer>();
-    body->setData(QByteArray::fromStdString(shrunk->png));
-    return reply_with(job, "image/png", std::move(body));
+    body->setData(QByteArray::fromStdString(in_memory->bytes));
+    return reply_with(job, in_memory->shrunk ? "image/png" : type, std::move(body));
   }
   const int opened = std::get<int>(served);
   auto body = std::make_unique<QFile>();
@@ -123,9 +131,8 @@ void answer(QWebEngineUrlRequestJob* job, const QString& path, Served served) {
     ::close(opened);
     return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
   }
-  const auto type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
   QObject::connect(job, &QObject::destroyed, body.get(), &QObject::deleteLater);
-  job->reply(type.name().toUtf8(), body.release());
+  job->reply(type, body.release());
 }
 
 class FileHandler final : public QWebEngineUrlSchemeHandler {
