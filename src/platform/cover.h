@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,12 +26,10 @@ struct CoveredCapture {
 };
 
 // Captures `bounds` of the desktop and covers it with the dimmed picture, from one copy of the
-// screen in memory shared with the window system, before anything is converted for a page. Fails
-// where it cannot, so that the caller captures as usual. Blocks; any thread may call it.
-Result<CoveredCapture> capture_and_cover(PhysicalRect bounds, std::span<const PhysicalRect> shown);
-
-// What the panel's page makes of one channel of a pixel: black at 30 % laid over it, as the
-// engine rounds it.
-std::uint8_t dimmed(std::uint8_t channel);
+// screen in memory shared with the window system, before anything is converted for a page. Empty
+// where this screen cannot be covered (its depth, no memory shared with the server), so that the
+// caller captures as usual; a failure is the capture's. Blocks; any thread may call it.
+Result<std::optional<CoveredCapture>> capture_and_cover(PhysicalRect bounds,
+                                                        std::span<const PhysicalRect> shown);
 
 }  // namespace korvo::platform

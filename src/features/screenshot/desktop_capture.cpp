@@ -9,21 +9,30 @@
 
 namespace korvo::screenshot {
 
-Result<imaging::Image> capture_with_timeout(const Screen& screen, PhysicalRect area,
-                                            std::chrono::seconds timeout) {
-  std::packaged_task capture([screen, area] {
-    return screen->capture(area).map(
-        [&](std::vector<Rgba>&& pixels) { return imaging::Image(area.size(), std::move(pixels)); });
-  });
-  auto outcome = capture.get_future();
-  // Not one of the application's workers: exit waits for those.
-  std::thread(std::move(capture)).detach();
+namespace {
 
+// Runs `work` on a thread of its own, and gives up on it after `timeout`: a hung X server must hold
+// up neither a worker nor the exit, which waits for the workers.
+template <class Work>
+std::invoke_result_t<Work&> within(std::chrono::seconds timeout, Work work) {
+  std::packaged_task task(std::move(work));
+  auto outcome = task.get_future();
+  std::thread(std::move(task)).detach();
   if (outcome.wait_for(timeout) != std::future_status::ready) {
     log::error("[capture_with_timeout] 捕获图像操作超时（超过 {} 秒）", timeout.count());
     return fail("捕获图像操作超时");
   }
-  auto image = outcome.get();
+  return outcome.get();
+}
+
+}  // namespace
+
+Result<imaging::Image> capture_with_timeout(const Screen& screen, PhysicalRect area,
+                                            std::chrono::seconds timeout) {
+  auto image = within(timeout, [screen, area] {
+    return screen->capture(area).map(
+        [&](std::vector<Rgba>&& pixels) { return imaging::Image(area.size(), std::move(pixels)); });
+  });
   if (!image) log::error("[capture_with_timeout] 捕获图像时发生错误: {}", image.error());
   return image;
 }
@@ -49,24 +58,18 @@ Result<imaging::Image> capture_desktop(const Screen& screen, const platform::Mon
   return desktop;
 }
 
-Result<CoveredDesktop> capture_covered(const platform::MonitorLayout& layout,
-                                       std::chrono::seconds timeout) {
+Result<std::optional<CoveredDesktop>> capture_covered(const platform::MonitorLayout& layout,
+                                                      std::chrono::seconds timeout) {
   std::vector<PhysicalRect> shown;
   for (const platform::Monitor& monitor : layout.monitors) shown.push_back(monitor.bounds);
-  std::packaged_task capture([bounds = layout.bounds, shown]() -> Result<CoveredDesktop> {
-    auto covered = platform::capture_and_cover(bounds, shown);
-    if (!covered) return fail(covered.error());
-    return CoveredDesktop{imaging::Image(bounds.size(), std::move(covered->pixels)),
-                          std::move(covered->cover)};
-  });
-  auto outcome = capture.get_future();
-  // As `capture_with_timeout`, and for the same reason.
-  std::thread(std::move(capture)).detach();
-  if (outcome.wait_for(timeout) != std::future_status::ready) {
-    log::error("[capture_with_timeout] 捕获图像操作超时（超过 {} 秒）", timeout.count());
-    return fail("捕获图像操作超时");
-  }
-  return outcome.get();
+  return within(
+      timeout, [bounds = layout.bounds, shown]() -> Result<std::optional<CoveredDesktop>> {
+        auto covered = platform::capture_and_cover(bounds, shown);
+        if (!covered) return fail(covered.error());
+        if (!*covered) return std::nullopt;
+        return CoveredDesktop{imaging::Image(bounds.size(), std::move((*covered)->pixels)),
+                              std::move((*covered)->cover)};
+      });
 }
 
 }  // namespace korvo::screenshot

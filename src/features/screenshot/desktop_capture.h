@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "imaging/image.h"
 #include "platform/cover.h"
@@ -30,8 +31,9 @@ struct CoveredDesktop {
 };
 
 // The same in one copy of the screen, which the window system at once shows dimmed over everything
-// (`platform::capture_and_cover`). A capture that comes too late takes its cover down with it.
-Result<CoveredDesktop> capture_covered(const platform::MonitorLayout& layout,
-                                       std::chrono::seconds timeout = kCaptureTimeout);
+// (`platform::capture_and_cover`); empty where this screen cannot be covered. A capture that comes
+// too late takes its cover down with it.
+Result<std::optional<CoveredDesktop>> capture_covered(
+    const platform::MonitorLayout& layout, std::chrono::seconds timeout = kCaptureTimeout);
 
 }  // namespace korvo::screenshot

@@ -83,10 +83,11 @@ void Screenshot::capture(const platform::MonitorLayout& layout, const std::strin
     // Both wait mostly on the X server, and the windows are listed at the moment of the capture.
     auto listed = std::async(std::launch::async,
                              [this, &layout] { return window_positions(*window_list_, layout); });
+    // A capture that failed is not tried again the other way: a hung X server would cost twice.
     if (covered) {
       auto shot = capture_covered(layout);
-      if (shot) return Shot{std::move(shot->desktop), listed.get(), std::move(shot->cover)};
-      log::warn("{} 无法先显示冻结画面: {}", kTag, shot.error());
+      if (!shot) return fail(shot.error());
+      if (*shot) return Shot{std::move((*shot)->desktop), listed.get(), std::move((*shot)->cover)};
     }
     return capture_desktop(screen_, layout).map([&](imaging::Image desktop) {
       return Shot{std::move(desktop), listed.get(), nullptr};

@@ -4,72 +4,24 @@
 #include <optional>
 #include <utility>
 
-#include <sys/mman.h>
-#include <unistd.h>
 #include <xcb/shape.h>
 #include <xcb/shm.h>
 
 #include "platform/cover.h"
 #include "platform/linux/x_connection.h"
+#include "platform/linux/x_pixels.h"
 
 namespace korvo::platform {
 namespace {
 
-// The page's dimming is black at 30 %, which the engine takes as an alpha of 77 of 255, and lays
-// over each channel as (channel * (256 - 77) + 128) >> 8.
+// The page's dimming is black at 30 %, which the engine takes as an alpha of 77 of 255.
 constexpr unsigned kDimAlpha = 77;
 constexpr std::uint8_t kDepth = 24;
 
-// Memory shared with the X server, gone with the object.
-class Segment {
- public:
-  static Result<Segment> attach(const XConnection& x, std::size_t length) {
-    const int file = ::memfd_create("korvo-cover", MFD_CLOEXEC);
-    if (file < 0) return fail("no memory to share");
-    void* memory =
-        ::ftruncate(file, static_cast<off_t>(length)) == 0
-            ? ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0)
-            : MAP_FAILED;
-    if (memory == MAP_FAILED) {
-      ::close(file);
-      return fail("no memory to share");
-    }
-    const xcb_shm_seg_t id = xcb_generate_id(x.get());
-    // xcb closes the descriptor once it is sent.
-    if (!x.succeeded(xcb_shm_attach_fd_checked(x.get(), id, file, false))) {
-      ::munmap(memory, length);
-      return fail("the X server does not share memory");
-    }
-    return Segment(x.get(), memory, length, id);
-  }
-  Segment(Segment&& other) noexcept
-      : connection_(other.connection_),
-        memory_(std::exchange(other.memory_, nullptr)),
-        length_(other.length_),
-        id_(other.id_) {}
-  ~Segment() {
-    if (memory_ == nullptr) return;
-    xcb_shm_detach(connection_, id_);
-    xcb_flush(connection_);
-    ::munmap(memory_, length_);
-  }
-
-  std::uint32_t* words() const { return static_cast<std::uint32_t*>(memory_); }
-  xcb_shm_seg_t id() const { return id_; }
-
- private:
-  Segment(xcb_connection_t* connection, void* memory, std::size_t length, xcb_shm_seg_t id)
-      : connection_(connection), memory_(memory), length_(length), id_(id) {}
-  // Not the owner: it outlives the segment.
-  xcb_connection_t* connection_;
-  void* memory_;
-  std::size_t length_;
-  xcb_shm_seg_t id_;
-};
-
 class XCover final : public Cover {
  public:
-  XCover(XConnection x, xcb_window_t window, xcb_pixmap_t pixmap, std::optional<Segment> pixels)
+  XCover(XConnection x, xcb_window_t window, xcb_pixmap_t pixmap,
+         std::optional<SharedSegment> pixels)
       : x_(std::move(x)), window_(window), pixmap_(pixmap), pixels_(std::move(pixels)) {}
   ~XCover() override {
     xcb_destroy_window(x_.get(), window_);
@@ -82,7 +34,7 @@ class XCover final : public Cover {
   xcb_window_t window_;
   xcb_pixmap_t pixmap_;
   // Where the picture lives, when the server shares it with us.
-  std::optional<Segment> pixels_;
+  std::optional<SharedSegment> pixels_;
 };
 
 bool shares_pixmaps(const XConnection& x) {
@@ -90,8 +42,9 @@ bool shares_pixmaps(const XConnection& x) {
   return version && version->shared_pixmaps && version->pixmap_format == XCB_IMAGE_FORMAT_Z_PIXMAP;
 }
 
-// As `dimmed` on each channel of a word, blue lowest: plain arithmetic, which the compiler does for
-// many words at a time.
+// What the panel's page makes of each channel of a word, blue lowest: the dimming laid over it as
+// the engine rounds it, (channel * (256 - 77) + 128) >> 8. Plain arithmetic, which the compiler
+// does for many words at a time.
 void dim_words(const std::uint32_t* from, std::size_t count, std::uint32_t* to) {
   constexpr std::uint32_t kKept = 256 - kDimAlpha;
   for (std::size_t i = 0; i < count; ++i) {
@@ -105,22 +58,16 @@ void dim_words(const std::uint32_t* from, std::size_t count, std::uint32_t* to) 
 
 }  // namespace
 
-std::uint8_t dimmed(std::uint8_t channel) {
-  return static_cast<std::uint8_t>((channel * (256 - kDimAlpha) + 128) >> 8);
-}
-
-Result<CoveredCapture> capture_and_cover(PhysicalRect bounds, std::span<const PhysicalRect> shown) {
+Result<std::optional<CoveredCapture>> capture_and_cover(PhysicalRect bounds,
+                                                        std::span<const PhysicalRect> shown) {
   auto x = XConnection::open();
   if (!x) return fail(x.error());
   if (is_wayland_session(*x)) return fail("不支持 Wayland 会话");
-  const xcb_screen_t& screen = x->screen();
-  if (screen.root_depth != kDepth || bounds.empty() ||
+  if (x->screen().root_depth != kDepth || bounds.empty() ||
       xcb_get_setup(x->get())->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
-    return fail("a cover needs a screen of 24 bits");
+    return std::nullopt;
   }
-  const auto* extension = xcb_get_extension_data(x->get(), &xcb_shm_id);
-  if (extension == nullptr || !extension->present)
-    return fail("the X server does not share memory");
+  const xcb_screen_t& screen = x->screen();
 
   const std::size_t count = static_cast<std::size_t>(bounds.width) * bounds.height;
   const std::size_t length = count * sizeof(std::uint32_t);
@@ -128,20 +75,20 @@ Result<CoveredCapture> capture_and_cover(PhysicalRect bounds, std::span<const Ph
   const auto height = static_cast<std::uint16_t>(bounds.height);
   // Made ready while the server copies the screen.
   auto cover_copy =
-      std::async(std::launch::async, [&x, length] { return Segment::attach(*x, length); });
-  const auto screen_copy = Segment::attach(*x, length);
-  if (!screen_copy) return fail(screen_copy.error());
+      std::async(std::launch::async, [&x, length] { return SharedSegment::attach(*x, length); });
+  const auto screen_copy = SharedSegment::attach(*x, length);
+  if (!screen_copy) return std::nullopt;
   const auto got = x->ask(xcb_shm_get_image, xcb_shm_get_image_reply, x->root(), bounds.x, bounds.y,
                           width, height, ~0U, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_copy->id(), 0);
   auto dimmed_copy = cover_copy.get();
   if (!got || got->size != length) return fail("the X server refused to read the screen");
-  if (!dimmed_copy) return fail(dimmed_copy.error());
+  if (!dimmed_copy) return std::nullopt;
   const std::uint32_t* words = screen_copy->words();
 
   // The cover first: the page's picture is not needed before the cover is up.
   dim_words(words, count, dimmed_copy->words());
   const xcb_pixmap_t pixmap = xcb_generate_id(x->get());
-  std::optional<Segment> kept;
+  std::optional<SharedSegment> kept;
   if (shares_pixmaps(*x)) {
     xcb_shm_create_pixmap(x->get(), pixmap, x->root(), width, height, kDepth, dimmed_copy->id(), 0);
     kept.emplace(*std::move(dimmed_copy));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -31,29 +32,15 @@ bool can_share_memory(const XConnection& x) {
 
 // Some twenty times faster than the socket. Null when the server cannot do it.
 Words through_shared_memory(const XConnection& x, xcb_drawable_t drawable, PhysicalRect area) {
-  if (!can_share_memory(x)) return nullptr;
   const std::size_t length = pixel_count(area) * sizeof(std::uint32_t);
-  const int file = ::memfd_create("korvo-capture", MFD_CLOEXEC);
-  if (file < 0) return nullptr;
-  void* memory = ::ftruncate(file, static_cast<off_t>(length)) == 0
-                     ? ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, file, 0)
-                     : MAP_FAILED;
-  if (memory == MAP_FAILED) {
-    ::close(file);
-    return nullptr;
-  }
-  const Words words(static_cast<const std::uint32_t*>(memory),
-                    [memory, length](const std::uint32_t*) { ::munmap(memory, length); });
-
-  const xcb_shm_seg_t segment = xcb_generate_id(x.get());
-  // xcb closes the descriptor once it is sent.
-  if (!x.succeeded(xcb_shm_attach_fd_checked(x.get(), segment, file, false))) return nullptr;
+  auto segment = SharedSegment::attach(x, length);
+  if (!segment) return nullptr;
   const auto reply =
       x.ask(xcb_shm_get_image, xcb_shm_get_image_reply, drawable, area.x, area.y, area.width,
-            area.height, kAllPlanes, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0);
-  xcb_shm_detach(x.get(), segment);
-  xcb_flush(x.get());
-  return reply && reply->size == length ? words : nullptr;
+            area.height, kAllPlanes, XCB_IMAGE_FORMAT_Z_PIXMAP, segment->id(), 0);
+  if (!reply || reply->size != length) return nullptr;
+  const auto held = std::make_shared<SharedSegment>(*std::move(segment));
+  return {held, held->words()};
 }
 
 Words through_socket(const XConnection& x, xcb_drawable_t drawable, PhysicalRect area) {
@@ -80,6 +67,40 @@ void convert_row(const std::uint32_t* words, int count, Rgba* out) {
 }
 
 }  // namespace
+
+Result<SharedSegment> SharedSegment::attach(const XConnection& x, std::size_t length) {
+  if (!can_share_memory(x)) return fail("the X server does not share memory with us");
+  const int file = ::memfd_create("korvo-pixels", MFD_CLOEXEC);
+  if (file < 0) return fail("no memory to share");
+  void* memory =
+      ::ftruncate(file, static_cast<off_t>(length)) == 0
+          ? ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0)
+          : MAP_FAILED;
+  if (memory == MAP_FAILED) {
+    ::close(file);
+    return fail("no memory to share");
+  }
+  const xcb_shm_seg_t id = xcb_generate_id(x.get());
+  // xcb closes the descriptor once it is sent.
+  if (!x.succeeded(xcb_shm_attach_fd_checked(x.get(), id, file, false))) {
+    ::munmap(memory, length);
+    return fail("the X server refused the shared memory");
+  }
+  return SharedSegment(x.get(), memory, length, id);
+}
+
+SharedSegment::SharedSegment(SharedSegment&& other) noexcept
+    : connection_(other.connection_),
+      memory_(std::exchange(other.memory_, nullptr)),
+      length_(other.length_),
+      id_(other.id_) {}
+
+SharedSegment::~SharedSegment() {
+  if (memory_ == nullptr) return;
+  xcb_shm_detach(connection_, id_);
+  xcb_flush(connection_);
+  ::munmap(memory_, length_);
+}
 
 Result<std::vector<Rgba>> read_pixels(const XConnection& x, xcb_drawable_t drawable,
                                       PhysicalRect area) {
